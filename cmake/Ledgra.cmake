@@ -1,0 +1,25 @@
+# ledgra_program(NAME <program> SOURCES <main.cpp> LIBS <libs...> [LINK <command word>])
+# builds a program into bin/ and, when asked, the command-word link the shell starts it by.
+function(ledgra_program)
+  cmake_parse_arguments(P "" "NAME;LINK" "SOURCES;LIBS" ${ARGN})
+  add_executable(${P_NAME} ${P_SOURCES})
+  target_link_libraries(${P_NAME} PRIVATE ${P_LIBS})
+  if(P_LINK)
+    add_custom_command(TARGET ${P_NAME} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E create_symlink ${P_NAME} ${LEDGRA_BIN_DIR}/${P_LINK}
+      VERBATIM)
+  endif()
+endfunction()
+
+# ledgra_unit_tests(NAME <test binary> SOURCES <tests...> LIBS <libs...>)
+# builds a GoogleTest binary and registers its cases with CTest.
+function(ledgra_unit_tests)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/test-bin)
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${T_NAME} PRIVATE
+    LEDGRA_BIN_DIR="${LEDGRA_BIN_DIR}"
+    LEDGRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,56 @@
+#include "platform/runtime_error.h"
+
+#include <cerrno>
+
+namespace ledgra {
+
+int dosErrorFromErrno(int err, bool writing) {
+  switch (err) {
+    case ENOENT:
+      return kFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return kPathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return kTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+    case EEXIST:
+      return kAccessDenied;
+    case EBADF:
+      return kFileNotOpen;
+    default:
+      return writing ? kWriteError : kReadError;
+  }
+}
+
+const char* dosErrorText(int number) {
+  switch (number) {
+    case kFileNotFound: return "file not found";
+    case kPathNotFound: return "path not found";
+    case kTooManyOpenFiles: return "too many open files";
+    case kAccessDenied: return "file access denied";
+    case kReadError: return "disk read error";
+    case kWriteError: return "disk write error";
+    case kFileNotOpen: return "file not open";
+    case kInvalidNumericFormat: return "invalid numeric format";
+    case kHeapOverflow: return "heap overflow";
+    default: return "input/output error";
+  }
+}
+
+void throwFileError(int err, const std::string& fileName, bool writing) {
+  const int number = dosErrorFromErrno(err, writing);
+  throw RuntimeError(number, std::string(dosErrorText(number)) + ": " + fileName);
+}
+
+std::string runtimeErrorLine(const RuntimeError& error) {
+  return "Runtime error " + std::to_string(error.number()) + ": " + error.what();
+}
+
+}  // namespace ledgra

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace ledgra {
+
+// Error numbers of the run-time library's error report; the number is also
+// the program's exit code.
+enum DosError : int {
+  kFileNotFound = 2,
+  kPathNotFound = 3,
+  kTooManyOpenFiles = 4,
+  kAccessDenied = 5,
+  kReadError = 100,
+  kWriteError = 101,
+  kFileNotOpen = 103,
+  kInvalidNumericFormat = 106,
+  kHeapOverflow = 203,
+};
+
+// An input/output failure that the program does not handle itself. It travels
+// up to the program's guard, which prints the one-line report and exits with
+// `number`.
+class RuntimeError : public std::runtime_error {
+ public:
+  RuntimeError(int number, const std::string& text)
+      : std::runtime_error(text), number_(number) {}
+  int number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+// The DOS error number for an errno value of a failed open, read or write.
+int dosErrorFromErrno(int err, bool writing = false);
+
+// Words for a DOS error number, used in the report line.
+const char* dosErrorText(int number);
+
+// Throws the RuntimeError for errno `err` on the named file.
+[[noreturn]] void throwFileError(int err, const std::string& fileName,
+                                 bool writing = false);
+
+// The report line itself: "Runtime error N: TEXT".
+std::string runtimeErrorLine(const RuntimeError& error);
+
+}  // namespace ledgra

@@ -1,0 +1,32 @@
+#include "platform/runtime_error.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace ledgra {
+namespace {
+
+TEST(RuntimeError, ErrnoMapsOntoDosNumbers) {
+  const struct {
+    int err;
+    bool writing;
+    int number;
+  } cases[] = {
+      {ENOENT, false, 2}, {ENOTDIR, false, 3}, {EMFILE, false, 4}, {EACCES, false, 5},
+      {EISDIR, false, 5}, {EIO, false, 100},   {ENOSPC, true, 101}, {EIO, true, 101},
+      {EBADF, false, 103},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dosErrorFromErrno(c.err, c.writing), c.number) << c.err;
+}
+
+TEST(RuntimeError, ReportLineNamesNumberAndFile) {
+  try {
+    throwFileError(ENOENT, "data.txt");
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(runtimeErrorLine(error), "Runtime error 2: file not found: data.txt");
+  }
+}
+
+}  // namespace
+}  // namespace ledgra

@@ -1,0 +1,87 @@
+#include "platform/text_writer.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/runtime_error.h"
+
+namespace ledgra {
+namespace {
+
+class FileSink : public ByteSink {
+ public:
+  FileSink(FileHandle handle, std::string name)
+      : handle_(std::move(handle)), name_(std::move(name)) {}
+
+  void write(const char* data, size_t size) override {
+    while (size > 0) {
+      const ssize_t done = ::write(handle_.fd(), data, size);
+      if (done < 0) {
+        if (errno == EINTR) continue;
+        throwFileError(errno, displayName(), true);
+      }
+      data += done;
+      size -= static_cast<size_t>(done);
+    }
+  }
+
+  void close() override {
+    if (const int err = handle_.close()) throwFileError(err, displayName(), true);
+  }
+
+ private:
+  std::string displayName() const { return name_.empty() ? "standard output" : name_; }
+
+  FileHandle handle_;
+  std::string name_;
+};
+
+}  // namespace
+
+std::unique_ptr<ByteSink> fileSink(FileHandle handle, std::string name) {
+  return std::make_unique<FileSink>(std::move(handle), std::move(name));
+}
+
+TextWriter::TextWriter(std::unique_ptr<ByteSink> sink, size_t bufferSize)
+    : sink_(std::move(sink)), buffer_(std::max<size_t>(bufferSize, 16)) {}
+
+TextWriter::~TextWriter() {
+  try {
+    flush();
+  } catch (...) {
+  }
+}
+
+void TextWriter::writeSlow(std::string_view text) {
+  flush();
+  if (text.size() >= buffer_.size()) {
+    sink_->write(text.data(), text.size());
+    return;
+  }
+  std::copy(text.begin(), text.end(), buffer_.data());
+  used_ = text.size();
+}
+
+void TextWriter::flush() {
+  if (!sink_ || used_ == 0) return;
+  const size_t count = used_;
+  used_ = 0;
+  sink_->write(buffer_.data(), count);
+}
+
+void TextWriter::close() {
+  if (!sink_) return;
+  flush();
+  auto sink = std::move(sink_);
+  sink->close();
+}
+
+TextWriter createTextOutput(const std::string& name) {
+  if (name.empty() || name == "CON")
+    return TextWriter(fileSink(FileHandle(STDOUT_FILENO, false), ""));
+  return TextWriter(fileSink(createForWriting(name), name));
+}
+
+}  // namespace ledgra

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_handle.h"
+
+namespace ledgra {
+
+// Where a TextWriter's bytes go: a file descriptor or, in tests, memory.
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  // Writes all bytes or throws RuntimeError (101 for a full disk).
+  virtual void write(const char* data, size_t size) = 0;
+  // Finishes the sink; throws RuntimeError when the close reports an error.
+  virtual void close() = 0;
+};
+
+std::unique_ptr<ByteSink> fileSink(FileHandle handle, std::string name);
+
+// Buffered text output; every line ends with CR LF. Writes are checked when
+// the buffer goes out and when the file is closed.
+class TextWriter {
+ public:
+  explicit TextWriter(std::unique_ptr<ByteSink> sink, size_t bufferSize = 1 << 16);
+  TextWriter(TextWriter&&) = default;
+  TextWriter& operator=(TextWriter&&) = default;
+  // Pushes out what is buffered; errors are dropped here, as the program is
+  // already ending on another error when this runs without close().
+  ~TextWriter();
+
+  void write(std::string_view text) {
+    if (text.size() > buffer_.size() - used_) {
+      writeSlow(text);
+      return;
+    }
+    std::copy(text.begin(), text.end(), buffer_.data() + used_);
+    used_ += text.size();
+  }
+  void endLine() { write("\r\n"); }
+  void writeLine(std::string_view text) {
+    write(text);
+    endLine();
+  }
+  void flush();
+  void close();
+
+ private:
+  void writeSlow(std::string_view text);
+
+  std::unique_ptr<ByteSink> sink_;
+  std::vector<char> buffer_;
+  size_t used_ = 0;
+};
+
+// Creates a text output file; an empty name or "CON" writes standard output.
+TextWriter createTextOutput(const std::string& name);
+
+}  // namespace ledgra

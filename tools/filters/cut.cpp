@@ -1,0 +1,29 @@
+#include "tools/filters/cut.h"
+
+#include "tools/frame/column_text.h"
+
+namespace ledgra {
+
+const ToolInfo kCutTool{"ZvTU ", "version 2.0a", "Command file required.", CutRecord::kSize};
+
+void cutLines(const CutRecord& record, TextReader& input, TextWriter& output) {
+  std::string line;
+  while (input.readLine(line)) {
+    for (const FieldSpec& field : record.fields) {
+      if (field.isColumnRange())
+        output.write(columnText(line, field.start, field.length));
+      else
+        output.write(field.literal);
+    }
+    output.endLine();
+  }
+}
+
+int cutMain(int argc, char** argv) {
+  return runFilterTool<CutRecord>(argc, argv, kCutTool,
+                                  [](CutRecord& record, TextReader& input, TextWriter& output) {
+                                    cutLines(record, input, output);
+                                  });
+}
+
+}  // namespace ledgra
