@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace ledgra::fuzz {
+
+// Feeds one arbitrary input to the record decoders and the text-line reader;
+// the first byte chooses the target. Must never crash or read out of bounds.
+void fuzzOneInput(const uint8_t* data, size_t size);
+
+}  // namespace ledgra::fuzz
