@@ -1,0 +1,37 @@
+# Shared helpers for the benchmark scripts: source this file.
+#   measure LABEL RUNS COMMAND...   runs COMMAND RUNS times (through sh -c when
+#                                   it is one string) and sets MEDIAN (seconds)
+#                                   and PEAK (max resident KB over the runs)
+#   ratio A B                       prints A / B with three decimals
+# Output and input redirections belong inside a single-string COMMAND.
+set -eu
+export LC_ALL=C
+BENCH_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+ROOT_DIR=$(dirname "$BENCH_DIR")
+BIN=${BIN:-$ROOT_DIR/build/bin}
+WORK=${WORK:-$ROOT_DIR/bench/out}
+mkdir -p "$WORK"
+
+if [ ! -x /usr/bin/time ]; then
+  echo "bench: /usr/bin/time is needed (apt-get install time)" >&2
+  exit 1
+fi
+
+measure() {
+  local label=$1 runs=$2
+  shift 2
+  local times=() peak=0 i
+  for ((i = 0; i < runs; i++)); do
+    /usr/bin/time -f '%e %M' -o "$WORK/.time" sh -c "$*" >/dev/null
+    read -r secs kb <"$WORK/.time"
+    times+=("$secs")
+    ((kb > peak)) && peak=$kb
+  done
+  MEDIAN=$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
+  PEAK=$peak
+  printf '%-40s median %6.3f s   peak %8d KB\n' "$label" "$MEDIAN" "$PEAK"
+}
+
+ratio() {
+  awk -v a="$1" -v b="$2" 'BEGIN { if (b == 0) b = 0.001; printf "%.3f\n", a / b }'
+}
