@@ -1,49 +1,40 @@
 #include "tools/filters/csv.h"
 
-#include <algorithm>
-
 #include "tools/filters/text_trim.h"
 #include "tools/frame/column_text.h"
 
 namespace ledgra {
 namespace {
 
-constexpr size_t kMaxLine = TextReader::kMaxLine;
-
-// Appends what of `text` still fits in a line of 255 characters.
-void appendWithin(std::string& out, std::string_view text) {
-  const size_t room = kMaxLine - std::min(out.size(), kMaxLine);
-  out.append(text.substr(0, room));
-}
-
-void appendQuoted(std::string& out, std::string_view text) {
-  appendWithin(out, "\"");
-  appendWithin(out, text);
-  appendWithin(out, "\",");
+void appendQuoted(BoundedLine& out, std::string_view text) {
+  out.append('"');
+  out.append(text);
+  out.append('"');
+  out.append(',');
 }
 
 // A numeric field as a bare value: its first word without commas, and a
 // trailing minus sign moved to the front. It is not checked to be a number.
-void appendNumber(std::string& out, std::string_view text) {
+void appendNumber(BoundedLine& out, std::string_view text) {
   text = trim(text);
   text = text.substr(0, text.find(' '));
-  char value[kMaxLine + 1];
-  size_t size = 0;
+  BoundedLine value;
   for (const char c : text)
-    if (c != ',') value[size++] = c;
-  if (size > 0 && value[size - 1] == '-') {
-    std::copy_backward(value, value + size - 1, value + size);
-    value[0] = '-';
+    if (c != ',') value.append(c);
+  std::string_view digits = value.view();
+  if (!digits.empty() && digits.back() == '-') {
+    out.append('-');
+    digits.remove_suffix(1);
   }
-  appendWithin(out, std::string_view(value, size));
-  appendWithin(out, ",");
+  out.append(digits);
+  out.append(',');
 }
 
 }  // namespace
 
 const ToolInfo kCsvTool{"ZvCSV ", "version 2.0a", "Command file required.", CsvRecord::kSize};
 
-void csvLine(const CsvRecord& record, std::string_view line, std::string& out) {
+void csvLine(const CsvRecord& record, std::string_view line, BoundedLine& out) {
   out.clear();
   for (const CsvField& field : record.fields) {
     const std::string_view text = columnText(line, field.start, field.length);
@@ -55,14 +46,15 @@ void csvLine(const CsvRecord& record, std::string_view line, std::string& out) {
     }
   }
   // Normally the comma after the last field; on a cut line, its last character.
-  if (!out.empty()) out.pop_back();
+  out.dropLast();
 }
 
 void convertToCsv(const CsvRecord& record, TextReader& input, TextWriter& output) {
-  std::string line, out;
+  std::string line;
+  BoundedLine out;
   while (input.readLine(line)) {
     csvLine(record, line, out);
-    output.writeLine(out);
+    output.writeLine(out.view());
   }
 }
 

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "tools/filters/bounded_line.h"
 #include "tools/filters/text_trim.h"
 
 namespace ledgra {
 namespace {
-
-constexpr size_t kMaxLine = TextReader::kMaxLine;
 
 // Takes the next field off the front of `rest`: skips the delimiters before
 // the field's first word, takes the word, and drops the one character after
@@ -27,10 +26,10 @@ std::string_view nextField(std::string_view& rest, const DelimiterSet& delimiter
   return word;
 }
 
-void padInto(std::string& out, std::string_view field, size_t width) {
-  const size_t room = kMaxLine - std::min(out.size(), kMaxLine);
-  out.append(field.substr(0, room));
-  if (field.size() < width) out.append(std::min(width - field.size(), kMaxLine - out.size()), ' ');
+// The field followed by blanks up to `width`; a longer field is not cut.
+void appendPadded(BoundedLine& out, std::string_view field, size_t width) {
+  out.append(field);
+  if (field.size() < width) out.appendBlanks(width - field.size());
 }
 
 }  // namespace
@@ -58,7 +57,8 @@ void FieldWidths::widen(size_t position, size_t length) {
 void fixFields(const FixRecord& record, TextReader& input, TextWriter& output) {
   const DelimiterSet delimiters(record.delimiters);
   FieldWidths widths;
-  std::string line, out;
+  std::string line;
+  BoundedLine out;
   std::vector<std::string_view> fields;
   while (input.readLine(line)) {
     splitFields(line, delimiters, fields);
@@ -68,8 +68,8 @@ void fixFields(const FixRecord& record, TextReader& input, TextWriter& output) {
   while (input.readLine(line)) {
     splitFields(line, delimiters, fields);
     out.clear();
-    for (size_t k = 0; k < fields.size(); ++k) padInto(out, fields[k], widths.width(k));
-    output.writeLine(out);
+    for (size_t k = 0; k < fields.size(); ++k) appendPadded(out, fields[k], widths.width(k));
+    output.writeLine(out.view());
   }
 }
 
