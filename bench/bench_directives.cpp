@@ -29,9 +29,9 @@ RecordBytes deleteMultiplesRecord(const std::string& input, const std::string& o
 
 // Number, name, city and amount of the fixed-column benchmark file.
 RecordBytes csvRecord(const std::string& input, const std::string& output) {
-  using ledgra::kAlpha, ledgra::kNumeric, ledgra::kTrimmedAlpha;
-  ledgra::CsvRecord record{input, output,
-                           {{1, 8, kNumeric}, {10, 20, kTrimmedAlpha}, {31, 15, kAlpha}, {47, 10, kNumeric}}};
+  using ledgra::kCsvAlpha, ledgra::kCsvNumeric, ledgra::kCsvTrimmedAlpha;
+  ledgra::CsvRecord record{
+      input, output, {{1, 8, kCsvNumeric}, {10, 20, kCsvTrimmedAlpha}, {31, 15, kCsvAlpha}, {47, 10, kCsvNumeric}}};
   return record.encode();
 }
 

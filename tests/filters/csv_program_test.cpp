@@ -38,24 +38,24 @@ TEST(CsvProgram, FieldsOfOneLine) {
     std::string expected;
   } cases[] = {
       {"alpha, trimmed and numeric",
-       {{1, 6, kAlpha}, {7, 6, kTrimmedAlpha}, {13, 10, kNumeric}},
+       {{1, 6, kCsvAlpha}, {7, 6, kCsvTrimmedAlpha}, {13, 10, kCsvNumeric}},
        "Smith Jones   1,234.5-", "\"Smith \",\"Jones\",-1234.5"},
-      {"numeric keeps its first word", {{1, 5, kNumeric}}, "12 34", "12"},
-      {"blank numeric alone", {{1, 3, kNumeric}}, "   ", ""},
-      {"blank numeric first", {{1, 3, kNumeric}, {4, 1, kAlpha}}, "   x", ",\"x\""},
-      {"blank numeric last", {{1, 1, kAlpha}, {2, 3, kNumeric}}, "x   ", "\"x\","},
-      {"lone minus", {{1, 3, kNumeric}}, " - ", "-"},
-      {"trailing minus moves to the front", {{1, 8, kNumeric}}, "  1,000-", "-1000"},
-      {"numbers are not checked", {{1, 4, kNumeric}, {6, 3, kNumeric}}, "+3.5 abc", "+3.5,abc"},
-      {"control characters are trimmed", {{1, 5, kNumeric}, {1, 5, kTrimmedAlpha}}, "\t42\t ", "42,\"42\""},
-      {"trimming keeps inner blanks", {{1, 7, kTrimmedAlpha}}, "  a b  ", "\"a b\""},
-      {"high bytes are not trimmed", {{1, 3, kTrimmedAlpha}}, "\xe9t\xa0", "\"\xe9t\xa0\""},
-      {"alpha past the line's end", {{10, 5, kAlpha}}, "abc", "\"\""},
-      {"quotes are not doubled", {{1, 8, kAlpha}}, "say \"hi\"", "\"say \"hi\"\""},
+      {"numeric keeps its first word", {{1, 5, kCsvNumeric}}, "12 34", "12"},
+      {"blank numeric alone", {{1, 3, kCsvNumeric}}, "   ", ""},
+      {"blank numeric first", {{1, 3, kCsvNumeric}, {4, 1, kCsvAlpha}}, "   x", ",\"x\""},
+      {"blank numeric last", {{1, 1, kCsvAlpha}, {2, 3, kCsvNumeric}}, "x   ", "\"x\","},
+      {"lone minus", {{1, 3, kCsvNumeric}}, " - ", "-"},
+      {"trailing minus moves to the front", {{1, 8, kCsvNumeric}}, "  1,000-", "-1000"},
+      {"numbers are not checked", {{1, 4, kCsvNumeric}, {6, 3, kCsvNumeric}}, "+3.5 abc", "+3.5,abc"},
+      {"control characters are trimmed", {{1, 5, kCsvNumeric}, {1, 5, kCsvTrimmedAlpha}}, "\t42\t ", "42,\"42\""},
+      {"trimming keeps inner blanks", {{1, 7, kCsvTrimmedAlpha}}, "  a b  ", "\"a b\""},
+      {"high bytes are not trimmed", {{1, 3, kCsvTrimmedAlpha}}, "\xe9t\xa0", "\"\xe9t\xa0\""},
+      {"alpha past the line's end", {{10, 5, kCsvAlpha}}, "abc", "\"\""},
+      {"quotes are not doubled", {{1, 8, kCsvAlpha}}, "say \"hi\"", "\"say \"hi\"\""},
       {"no fields", {}, "anything", ""},
-      {"unknown types are left out", {{1, 1, kAlpha}, {2, 1, 5}, {3, 1, 255}, {4, 1, kAlpha}}, "abcd",
+      {"unknown types are left out", {{1, 1, kCsvAlpha}, {2, 1, 5}, {3, 1, 255}, {4, 1, kCsvAlpha}}, "abcd",
        "\"a\",\"d\""},
-      {"line cut to 255", {{1, 100, kAlpha}, {1, 100, kAlpha}, {1, 100, kAlpha}}, x100, cut},
+      {"line cut to 255", {{1, 100, kCsvAlpha}, {1, 100, kCsvAlpha}, {1, 100, kCsvAlpha}}, x100, cut},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -77,14 +77,14 @@ TEST(CsvProgram, EveryInputLineGivesOneLine) {
   };
   for (const auto& c : cases) {
     TempDir dir;
-    EXPECT_EQ(runCsv(dir, {{1, 3, kAlpha}}, c.input).output, c.expected) << c.name;
+    EXPECT_EQ(runCsv(dir, {{1, 3, kCsvAlpha}}, c.input).output, c.expected) << c.name;
   }
 }
 
 TEST(CsvProgram, BadDirectivesAndInputs) {
   TempDir dir;
   dir.write("in.txt", "abc\r\n");
-  const std::vector<CsvField> fields = {{1, 3, kAlpha}};
+  const std::vector<CsvField> fields = {{1, 3, kCsvAlpha}};
   const RecordBytes good = CsvRecord{dir.file("in.txt"), dir.file("out.txt"), fields}.encode();
   RecordBytes tooMany = good;
   tooMany[CsvRecord::kFieldCount] = 51;
@@ -111,7 +111,7 @@ TEST(CsvProgram, BadDirectivesAndInputs) {
 TEST(CsvProgram, ReadOnlyDirectiveFileIsRead) {
   TempDir dir;
   dir.write("in.txt", "abc\r\n");
-  dir.write("tool.dir", CsvRecord{dir.file("in.txt"), dir.file("out.txt"), {{1, 3, kAlpha}}}.encode());
+  dir.write("tool.dir", CsvRecord{dir.file("in.txt"), dir.file("out.txt"), {{1, 3, kCsvAlpha}}}.encode());
   std::filesystem::permissions(dir.file("tool.dir"), std::filesystem::perms::owner_read);
   const auto result = runProgram(programPath("ZvCSV"), {dir.file("tool.dir")});
   EXPECT_EQ(result.exitCode, 0) << result.err;

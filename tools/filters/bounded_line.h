@@ -15,7 +15,6 @@ class BoundedLine {
   static constexpr size_t kCapacity = TextReader::kMaxLine;
 
   void clear() { size_ = 0; }
-  bool empty() const { return size_ == 0; }
   std::string_view view() const { return {chars_, size_}; }
 
   void append(std::string_view text) {

@@ -39,9 +39,9 @@ void csvLine(const CsvRecord& record, std::string_view line, BoundedLine& out) {
   for (const CsvField& field : record.fields) {
     const std::string_view text = columnText(line, field.start, field.length);
     switch (field.fieldType) {
-      case kAlpha: appendQuoted(out, text); break;
-      case kTrimmedAlpha: appendQuoted(out, trim(text)); break;
-      case kNumeric: appendNumber(out, text); break;
+      case kCsvAlpha: appendQuoted(out, text); break;
+      case kCsvTrimmedAlpha: appendQuoted(out, trim(text)); break;
+      case kCsvNumeric: appendNumber(out, text); break;
       default: break;  // outside the format: the field is left out
     }
   }

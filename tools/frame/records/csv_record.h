@@ -11,9 +11,9 @@ namespace ledgra {
 // How the comma-delimited tool writes one field. A byte outside these three
 // values leaves the field out of the line.
 enum CsvFieldType : uint8_t {
-  kTrimmedAlpha = 0,
-  kNumeric = 1,
-  kAlpha = 2,
+  kCsvTrimmedAlpha = 0,
+  kCsvNumeric = 1,
+  kCsvAlpha = 2,
 };
 
 // One field of a comma-delimited line: a column range and its type. 3 bytes.
@@ -22,7 +22,7 @@ struct CsvField {
 
   uint8_t start = 0;
   uint8_t length = 0;
-  uint8_t fieldType = kTrimmedAlpha;  // kept as stored, even outside the three types
+  uint8_t fieldType = kCsvTrimmedAlpha;  // kept as stored, even outside the three types
 
   static CsvField decode(const RecordReader& record, size_t offset) {
     return {record.u8(offset), record.u8(offset + 1), record.u8(offset + 2)};

@@ -6,7 +6,7 @@ namespace ledgra {
 namespace {
 
 TEST(CsvRecord, Layout) {
-  const CsvRecord record{"in.txt", "out.txt", {{1, 6, kAlpha}, {13, 10, kNumeric}}};
+  const CsvRecord record{"in.txt", "out.txt", {{1, 6, kCsvAlpha}, {13, 10, kCsvNumeric}}};
   const RecordBytes bytes = record.encode();
   ASSERT_EQ(bytes.size(), 567u);
   EXPECT_EQ(bytes[160], 0);  // the reserved string stays empty
