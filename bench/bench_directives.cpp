@@ -6,7 +6,9 @@
 #include <map>
 #include <string>
 
+#include "tools/frame/records/csv_record.h"
 #include "tools/frame/records/cut_record.h"
+#include "tools/frame/records/delete_multiples_record.h"
 
 namespace {
 
@@ -20,9 +22,24 @@ RecordBytes cutRecord(const std::string& input, const std::string& output) {
   return record.encode();
 }
 
+// Runs of equal keys in columns 1-8.
+RecordBytes deleteMultiplesRecord(const std::string& input, const std::string& output) {
+  return ledgra::DeleteMultiplesRecord{input, output, {{1, 8}}}.encode();
+}
+
+// Number, name, city and amount of the fixed-column benchmark file.
+RecordBytes csvRecord(const std::string& input, const std::string& output) {
+  using ledgra::kCsvAlpha, ledgra::kCsvNumeric, ledgra::kCsvTrimmedAlpha;
+  ledgra::CsvRecord record{
+      input, output, {{1, 8, kCsvNumeric}, {10, 20, kCsvTrimmedAlpha}, {31, 15, kCsvAlpha}, {47, 10, kCsvNumeric}}};
+  return record.encode();
+}
+
 // One entry per benchmarked tool.
 const std::map<std::string, MakeRecord> kRecords = {
     {"cut", cutRecord},
+    {"delm", deleteMultiplesRecord},
+    {"csv", csvRecord},
 };
 
 }  // namespace

@@ -5,7 +5,11 @@
 
 #include "platform/text_reader.h"
 #include "tools/frame/record_codec.h"
+#include "tools/frame/records/count_multiples_record.h"
+#include "tools/frame/records/csv_record.h"
 #include "tools/frame/records/cut_record.h"
+#include "tools/frame/records/delete_multiples_record.h"
+#include "tools/frame/records/fix_record.h"
 
 namespace ledgra::fuzz {
 namespace {
@@ -39,6 +43,10 @@ using Target = void (*)(const uint8_t*, size_t);
 const Target kTargets[] = {
     readLines,
     decodeRecord<CutRecord>,
+    decodeRecord<CountMultiplesRecord>,
+    decodeRecord<DeleteMultiplesRecord>,
+    decodeRecord<CsvRecord>,
+    decodeRecord<FixRecord>,
 };
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "tools/filters/delete_multiples.h"
+
+#include "tools/filters/key_runs.h"
+
+namespace ledgra {
+
+const ToolInfo kDeleteMultiplesTool{"ZvDelM ", "version 2.0a", "Command file required.",
+                                    DeleteMultiplesRecord::kSize};
+
+void deleteMultiples(const DeleteMultiplesRecord& record, TextReader& input, TextWriter& output) {
+  forEachRun(input, record.fields,
+             [&](const std::string& firstLine, uint64_t) { output.writeLine(firstLine); });
+}
+
+int deleteMultiplesMain(int argc, char** argv) {
+  return runFilterTool<DeleteMultiplesRecord>(
+      argc, argv, kDeleteMultiplesTool,
+      [](DeleteMultiplesRecord& record, TextReader& input, TextWriter& output) {
+        deleteMultiples(record, input, output);
+      });
+}
+
+}  // namespace ledgra
