@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "tools/frame/records/calc_record.h"
 #include "tools/frame/records/cut_record.h"
 
 namespace {
@@ -20,9 +21,24 @@ RecordBytes cutRecord(const std::string& input, const std::string& output) {
   return record.encode();
 }
 
+// Price (columns 10-18) times quantity (20-24) plus shipping (26-31), as a real.
+RecordBytes calcRecord(const std::string& input, const std::string& output) {
+  ledgra::CalcRecord record;
+  record.inputFile = input;
+  record.outputFile = output;
+  record.equation = "F1*F2+F3";
+  record.realOutput = true;
+  record.fieldCount = 3;
+  record.fields[0] = {10, 9};
+  record.fields[1] = {20, 5};
+  record.fields[2] = {26, 6};
+  return record.encode();
+}
+
 // One entry per benchmarked tool.
 const std::map<std::string, MakeRecord> kRecords = {
     {"cut", cutRecord},
+    {"calc", calcRecord},
 };
 
 }  // namespace

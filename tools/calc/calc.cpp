@@ -28,11 +28,12 @@ int calculateLines(const CalcRecord& record, TextReader& input, TextWriter& outp
   const ResultType type = record.realOutput ? ResultType::real : ResultType::integer;
   std::string line;
   std::string equation;
+  EquationEvaluator evaluator;
   do {
     input.readLine(line);
     substituteFields(record, line, equation);
     try {
-      writeResult(output, evaluateEquation(equation, output, type), record.realOutput);
+      writeResult(output, evaluator.evaluate(equation, output, type), record.realOutput);
     } catch (const UnreadableNumber&) {
       return 1;
     }

@@ -51,18 +51,6 @@ std::optional<size_t> firstDisallowed(std::string_view text) {
   return std::nullopt;
 }
 
-enum class NodeKind : uint8_t { twoOperands = 0, negation = 1, number = 2 };
-
-using NodeIndex = uint32_t;
-
-struct ExpressionNode {
-  NodeKind kind;
-  char op;            // two operands: + - * /; negation: -
-  NodeIndex left;     // two operands, and the operand of a negation
-  NodeIndex right;    // two operands
-  double value;       // number
-};
-
 // A parse step's answer: a node of the tree, or nothing after a message.
 using ParseResult = std::optional<NodeIndex>;
 
@@ -263,17 +251,17 @@ class TreeEvaluator {
 
 }  // namespace
 
-EquationValue evaluateEquation(std::string_view text, TextWriter& messages, ResultType type) {
+EquationValue EquationEvaluator::evaluate(std::string_view text, TextWriter& messages, ResultType type) {
   text = trimControls(text);
   if (const auto bad = firstDisallowed(text)) {
     messages.writeLine("Invalid data in equation at pos " + std::to_string(*bad));
     return {};
   }
-  std::vector<ExpressionNode> nodes;
-  const ParseResult root = EquationParser(text, messages, nodes).parseExpression();
+  nodes_.clear();
+  const ParseResult root = EquationParser(text, messages, nodes_).parseExpression();
   if (!root) return {};
 
-  TreeEvaluator evaluator(nodes);
+  TreeEvaluator evaluator(nodes_);
   const std::optional<double> real = evaluator.value(*root);
   if (!real) {
     messages.writeLine(evaluator.problem());
@@ -285,6 +273,10 @@ EquationValue evaluateEquation(std::string_view text, TextWriter& messages, Resu
     return {};
   }
   return {*real, fitsInteger ? static_cast<int64_t>(*real) : 0, true};
+}
+
+EquationValue evaluateEquation(std::string_view text, TextWriter& messages, ResultType type) {
+  return EquationEvaluator().evaluate(text, messages, type);
 }
 
 }  // namespace ledgra
