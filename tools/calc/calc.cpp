@@ -29,6 +29,7 @@ int calculateLines(const CalcRecord& record, TextReader& input, TextWriter& outp
   std::string line;
   std::string equation;
   EquationEvaluator evaluator;
+  // The end is tested after each line, so an empty input gives one result.
   do {
     input.readLine(line);
     substituteFields(record, line, equation);
