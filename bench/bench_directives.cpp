@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tools/frame/records/csv_record.h"
+#include "tools/frame/records/calc_record.h"
 #include "tools/frame/records/cut_record.h"
 #include "tools/frame/records/delete_multiples_record.h"
 
@@ -32,6 +33,17 @@ RecordBytes csvRecord(const std::string& input, const std::string& output) {
   using ledgra::kCsvAlpha, ledgra::kCsvNumeric, ledgra::kCsvTrimmedAlpha;
   ledgra::CsvRecord record{
       input, output, {{1, 8, kCsvNumeric}, {10, 20, kCsvTrimmedAlpha}, {31, 15, kCsvAlpha}, {47, 10, kCsvNumeric}}};
+// Price (columns 10-18) times quantity (20-24) plus shipping (26-31), as a real.
+RecordBytes calcRecord(const std::string& input, const std::string& output) {
+  ledgra::CalcRecord record;
+  record.inputFile = input;
+  record.outputFile = output;
+  record.equation = "F1*F2+F3";
+  record.realOutput = true;
+  record.fieldCount = 3;
+  record.fields[0] = {10, 9};
+  record.fields[1] = {20, 5};
+  record.fields[2] = {26, 6};
   return record.encode();
 }
 
@@ -40,6 +52,7 @@ const std::map<std::string, MakeRecord> kRecords = {
     {"cut", cutRecord},
     {"delm", deleteMultiplesRecord},
     {"csv", csvRecord},
+    {"calc", calcRecord},
 };
 
 }  // namespace

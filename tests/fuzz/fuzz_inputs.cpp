@@ -1,12 +1,16 @@
 #include "tests/fuzz/fuzz_inputs.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/text_reader.h"
+#include "tools/calc/expression.h"
+#include "tools/calc/field_substitution.h"
 #include "tools/frame/record_codec.h"
 #include "tools/frame/records/count_multiples_record.h"
 #include "tools/frame/records/csv_record.h"
+#include "tools/frame/records/calc_record.h"
 #include "tools/frame/records/cut_record.h"
 #include "tools/frame/records/delete_multiples_record.h"
 #include "tools/frame/records/fix_record.h"
@@ -37,6 +41,50 @@ void readLines(const uint8_t* data, size_t size) {
     if (line.size() > TextReader::kMaxLine) __builtin_trap();
 }
 
+// Swallows the evaluator's message lines.
+class DiscardSink : public ByteSink {
+ public:
+  void write(const char*, size_t) override {}
+  void close() override {}
+};
+
+// Evaluates `text` as an equation; a computed value is always finite.
+void evaluateText(std::string_view text, ResultType type) {
+  TextWriter messages(std::make_unique<DiscardSink>(), 256);
+  try {
+    const EquationValue value = evaluateEquation(text, messages, type);
+    if (value.computed && !std::isfinite(value.real)) __builtin_trap();
+  } catch (const UnreadableNumber&) {
+  }
+}
+
+// Bytes as an equation text; for half the inputs (by the first byte) mapped
+// onto the equation's own characters, so that random bytes reach the parser.
+void evaluateEquationText(const uint8_t* data, size_t size) {
+  if (size == 0) return;
+  constexpr std::string_view kAlphabet = "0123456789..++--**//(()) F";
+  std::string text(data + 1, data + size);
+  if (data[0] & 1)
+    for (char& c : text) c = kAlphabet[static_cast<uint8_t>(c) % kAlphabet.size()];
+  evaluateText(text, data[0] & 2 ? ResultType::integer : ResultType::real);
+}
+
+// A calculation record followed by one input line: the line's fields go into
+// the record's equation, which is then evaluated.
+void calculateLine(const uint8_t* data, size_t size) {
+  RecordBytes bytes(data, data + std::min(size, CalcRecord::kSize));
+  bytes.resize(CalcRecord::kSize, 0);
+  bytes[CalcRecord::kFieldCount + 1] = 0;
+  bytes[CalcRecord::kFieldCount] %= kTableSlots + 1;
+  const CalcRecord record = CalcRecord::decode(RecordReader(bytes));
+  const size_t lineStart = std::min(size, CalcRecord::kSize);
+  const std::string_view line(reinterpret_cast<const char*>(data) + lineStart,
+                              std::min<size_t>(size - lineStart, TextReader::kMaxLine));
+  std::string equation;
+  substituteFields(record, line, equation);
+  evaluateText(equation, record.realOutput ? ResultType::real : ResultType::integer);
+}
+
 using Target = void (*)(const uint8_t*, size_t);
 
 // One entry per decoder; new records add theirs here.
@@ -47,6 +95,9 @@ const Target kTargets[] = {
     decodeRecord<DeleteMultiplesRecord>,
     decodeRecord<CsvRecord>,
     decodeRecord<FixRecord>,
+    evaluateEquationText,
+    decodeRecord<CalcRecord>,
+    calculateLine,
 };
 
 }  // namespace

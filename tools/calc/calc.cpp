@@ -1,0 +1,56 @@
+#include "tools/calc/calc.h"
+
+#include <charconv>
+#include <string>
+
+#include "tools/calc/expression.h"
+#include "tools/calc/field_substitution.h"
+
+namespace ledgra {
+namespace {
+
+void writeResult(TextWriter& output, const EquationValue& value, bool realOutput) {
+  // Room for the largest double written in full with two decimals.
+  char text[400];
+  const auto written = realOutput
+                           ? std::to_chars(text, text + sizeof text, value.real, std::chars_format::fixed, 2)
+                           : std::to_chars(text, text + sizeof text, value.integer);
+  output.write(std::string_view(text, static_cast<size_t>(written.ptr - text)));
+  output.endLine();
+}
+
+}  // namespace
+
+const ToolInfo kCalcTool{"ZVCalc ", "Version 2.0a", "Command file required.", CalcRecord::kSize,
+                         /*directiveFailureExits1=*/false, /*inputFailureExits1=*/false};
+
+int calculateLines(const CalcRecord& record, TextReader& input, TextWriter& output) {
+  const ResultType type = record.realOutput ? ResultType::real : ResultType::integer;
+  std::string line;
+  std::string equation;
+  EquationEvaluator evaluator;
+  // The end is tested after each line, so an empty input gives one result.
+  do {
+    input.readLine(line);
+    substituteFields(record, line, equation);
+    try {
+      writeResult(output, evaluator.evaluate(equation, output, type), record.realOutput);
+    } catch (const UnreadableNumber&) {
+      return 1;
+    }
+  } while (!input.atEnd());
+  return 0;
+}
+
+int calcMain(int argc, char** argv) {
+  return runTool(argc, argv, kCalcTool, [](const RecordBytes& bytes, const std::string& directiveName) {
+    const CalcRecord record = decodeDirective<CalcRecord>(bytes, directiveName);
+    TextReader input = openTextInput(record.inputFile);
+    TextWriter output = createTextOutput(record.outputFile);
+    const int exitCode = calculateLines(record, input, output);
+    output.close();
+    return exitCode;
+  });
+}
+
+}  // namespace ledgra

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/text_reader.h"
+#include "platform/text_writer.h"
+#include "tools/frame/records/calc_record.h"
+#include "tools/frame/tool_frame.h"
+
+namespace ledgra {
+
+extern const ToolInfo kCalcTool;
+
+// Writes one result line per input line, after the evaluator's message lines
+// for it: the equation's value with the line's fields put in, as a real with
+// two decimals or as an integer, 0 when no value could be computed. An empty
+// input still gives one result, computed from an empty line. Returns the exit
+// code: 0, or 1 when a number too large to read ended the run early.
+int calculateLines(const CalcRecord& record, TextReader& input, TextWriter& output);
+
+int calcMain(int argc, char** argv);
+
+}  // namespace ledgra
