@@ -33,6 +33,9 @@ RecordBytes csvRecord(const std::string& input, const std::string& output) {
   using ledgra::kCsvAlpha, ledgra::kCsvNumeric, ledgra::kCsvTrimmedAlpha;
   ledgra::CsvRecord record{
       input, output, {{1, 8, kCsvNumeric}, {10, 20, kCsvTrimmedAlpha}, {31, 15, kCsvAlpha}, {47, 10, kCsvNumeric}}};
+  return record.encode();
+}
+
 // Price (columns 10-18) times quantity (20-24) plus shipping (26-31), as a real.
 RecordBytes calcRecord(const std::string& input, const std::string& output) {
   ledgra::CalcRecord record;
