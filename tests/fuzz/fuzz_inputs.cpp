@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/number_text.h"
 #include "platform/text_reader.h"
+#include "tools/filters/sum_number.h"
 #include "tools/frame/record_codec.h"
 #include "tools/frame/records/cut_record.h"
+#include "tools/frame/records/find_record.h"
+#include "tools/frame/records/sum_record.h"
 
 namespace ledgra::fuzz {
 namespace {
@@ -33,12 +37,23 @@ void readLines(const uint8_t* data, size_t size) {
     if (line.size() > TextReader::kMaxLine) __builtin_trap();
 }
 
+// The number readers take any text; a number they accept must read back.
+void readNumbers(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const IntegerText integer = readIntegerText(text);
+  if (integer.isNumber() && readSumInteger(text) != integer.value) __builtin_trap();
+  readSumReal(text);
+}
+
 using Target = void (*)(const uint8_t*, size_t);
 
 // One entry per decoder; new records add theirs here.
 const Target kTargets[] = {
     readLines,
     decodeRecord<CutRecord>,
+    decodeRecord<FindRecord>,
+    decodeRecord<SumRecord>,
+    readNumbers,
 };
 
 }  // namespace
