@@ -21,7 +21,7 @@ struct RunningTotal {
       : start(field.start),
         length(field.length),
         isInteger(field.isIntegerSum()),
-        integer(static_cast<uint32_t>(field.integerTotal())),
+        integer(isInteger ? static_cast<uint32_t>(field.integerTotal()) : 0),
         real(isInteger ? 0.0 : field.realTotal()) {}
 
   void add(std::string_view text) {

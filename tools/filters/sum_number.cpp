@@ -20,19 +20,21 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // fraction, at least one digit, then an optional exponent with digits.
 bool isUnsignedReal(std::string_view text) {
   size_t pos = 0;
-  size_t digits = 0;
-  while (pos < text.size() && isDigit(text[pos])) ++pos, ++digits;
+  const auto skipDigits = [&] {
+    const size_t from = pos;
+    while (pos < text.size() && isDigit(text[pos])) ++pos;
+    return pos - from;
+  };
+  size_t mantissaDigits = skipDigits();
   if (pos < text.size() && text[pos] == '.') {
     ++pos;
-    while (pos < text.size() && isDigit(text[pos])) ++pos, ++digits;
+    mantissaDigits += skipDigits();
   }
-  if (digits == 0) return false;
+  if (mantissaDigits == 0) return false;
   if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
     ++pos;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
-    const size_t exponentStart = pos;
-    while (pos < text.size() && isDigit(text[pos])) ++pos;
-    if (pos == exponentStart) return false;
+    if (skipDigits() == 0) return false;
   }
   return pos == text.size();
 }
