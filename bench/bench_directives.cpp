@@ -10,6 +10,8 @@
 #include "tools/frame/records/calc_record.h"
 #include "tools/frame/records/cut_record.h"
 #include "tools/frame/records/delete_multiples_record.h"
+#include "tools/frame/records/find_record.h"
+#include "tools/frame/records/sum_record.h"
 
 namespace {
 
@@ -50,12 +52,31 @@ RecordBytes calcRecord(const std::string& input, const std::string& output) {
   return record.encode();
 }
 
+// (city IN "city1" OR number < "00100000") AND amount > " 50000.00"
+RecordBytes findRecord(const std::string& input, const std::string& output) {
+  using namespace ledgra;
+  FindRecord record{input, output, false,
+                    {{kConnectiveFirst, kOperatorIn, 31, 15, 0, "city1"},
+                     {kConnectiveOr, kOperatorLess, 1, 8, 0, "00100000"},
+                     {kConnectiveAnd, kOperatorGreater, 47, 9, 0, " 50000.00"}}};
+  return record.encode();
+}
+
+// The last three digits of the number as integers, the amount as reals.
+RecordBytes sumRecord(const std::string& input, const std::string& output) {
+  using ledgra::SumField;
+  ledgra::SumRecord record{input, output, {SumField::integerSum(6, 3), SumField::realSum(47, 9)}};
+  return record.encode();
+}
+
 // One entry per benchmarked tool.
 const std::map<std::string, MakeRecord> kRecords = {
     {"cut", cutRecord},
     {"delm", deleteMultiplesRecord},
     {"csv", csvRecord},
     {"calc", calcRecord},
+    {"find", findRecord},
+    {"sum", sumRecord},
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 #                                   it is one string) and sets MEDIAN (seconds)
 #                                   and PEAK (max resident KB over the runs)
 #   ratio A B                       prints A / B with three decimals
+#   bench_data                      makes the shared 1,000,000-line fixed-column
+#                                   file once and sets DATA to its path
 # Output and input redirections belong inside a single-string COMMAND.
 set -eu
 export LC_ALL=C
@@ -34,4 +36,13 @@ measure() {
 
 ratio() {
   awk -v a="$1" -v b="$2" 'BEGIN { if (b == 0) b = 0.001; printf "%.3f\n", a / b }'
+}
+
+# Columns 1-8 number, 10-29 name, 31-45 city, 47-55 amount, 57-59 "XYZ"; CR LF.
+bench_data() {
+  DATA=$WORK/cut-input.txt
+  if [ ! -f "$DATA" ]; then
+    awk 'BEGIN { srand(1); for (i = 0; i < 1000000; i++)
+      printf "%08d %-20s %-15s %9.2f %s\r\n", i, "name" int(rand() * 9999), "city" int(rand() * 99), rand() * 100000, "XYZ" }' >"$DATA"
+  fi
 }

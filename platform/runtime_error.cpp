@@ -1,6 +1,8 @@
 #include "platform/runtime_error.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <new>
 
 namespace ledgra {
 
@@ -51,6 +53,20 @@ void throwFileError(int err, const std::string& fileName, bool writing) {
 
 std::string runtimeErrorLine(const RuntimeError& error) {
   return "Runtime error " + std::to_string(error.number()) + ": " + error.what();
+}
+
+int runGuarded(const std::function<int()>& body) {
+  try {
+    return body();
+  } catch (const RuntimeError& error) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", runtimeErrorLine(error).c_str());
+    return error.number();
+  } catch (const std::bad_alloc&) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "Runtime error %d: %s\n", kHeapOverflow, dosErrorText(kHeapOverflow));
+    return kHeapOverflow;
+  }
 }
 
 }  // namespace ledgra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -44,5 +45,10 @@ const char* dosErrorText(int number);
 
 // The report line itself: "Runtime error N: TEXT".
 std::string runtimeErrorLine(const RuntimeError& error);
+
+// Runs `body` and turns an unhandled RuntimeError into the one-line report on
+// standard error, its number becoming the exit code; running out of memory is
+// reported the same way as a heap overflow.
+int runGuarded(const std::function<int()>& body);
 
 }  // namespace ledgra

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/number_text.h"
 #include "platform/text_reader.h"
 #include "tools/calc/expression.h"
 #include "tools/calc/field_substitution.h"
+#include "tools/filters/sum_number.h"
 #include "tools/frame/record_codec.h"
 #include "tools/frame/records/count_multiples_record.h"
 #include "tools/frame/records/csv_record.h"
@@ -14,6 +16,8 @@
 #include "tools/frame/records/cut_record.h"
 #include "tools/frame/records/delete_multiples_record.h"
 #include "tools/frame/records/fix_record.h"
+#include "tools/frame/records/find_record.h"
+#include "tools/frame/records/sum_record.h"
 
 namespace ledgra::fuzz {
 namespace {
@@ -85,6 +89,14 @@ void calculateLine(const uint8_t* data, size_t size) {
   evaluateText(equation, record.realOutput ? ResultType::real : ResultType::integer);
 }
 
+// The number readers take any text; a number they accept must read back.
+void readNumbers(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const IntegerText integer = readIntegerText(text);
+  if (integer.isNumber() && readSumInteger(text) != integer.value) __builtin_trap();
+  readSumReal(text);
+}
+
 using Target = void (*)(const uint8_t*, size_t);
 
 // One entry per decoder; new records add theirs here.
@@ -98,6 +110,9 @@ const Target kTargets[] = {
     evaluateEquationText,
     decodeRecord<CalcRecord>,
     calculateLine,
+    decodeRecord<FindRecord>,
+    decodeRecord<SumRecord>,
+    readNumbers,
 };
 
 }  // namespace

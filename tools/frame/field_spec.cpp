@@ -3,15 +3,15 @@
 namespace ledgra {
 
 FieldSpec FieldSpec::decode(const RecordReader& record, size_t offset) {
-  FieldSpec spec;
-  spec.kind = record.u8(offset);
-  if (spec.isColumnRange()) {
-    spec.start = record.u8(offset + 1);
-    spec.length = record.u8(offset + 2);
+  FieldSpec field;
+  field.kind = record.u8(offset);
+  if (field.isColumnRange()) {
+    field.start = record.u8(offset + 1);
+    field.length = record.u8(offset + 2);
   } else {
-    spec.literal = record.str(offset + 1, kLiteralCapacity);
+    field.literal = record.str(offset + 1, kLiteralCapacity);
   }
-  return spec;
+  return field;
 }
 
 void FieldSpec::encode(RecordWriter& record, size_t offset) const {

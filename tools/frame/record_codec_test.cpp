@@ -58,9 +58,9 @@ TEST(RecordCodec, AnyNonZeroKindIsALiteral) {
   bytes[1] = 2;
   bytes[2] = 'o';
   bytes[3] = 'k';
-  const FieldSpec spec = FieldSpec::decode(RecordReader(bytes), 0);
-  EXPECT_FALSE(spec.isColumnRange());
-  EXPECT_EQ(spec.literal, "ok");
+  const FieldSpec field = FieldSpec::decode(RecordReader(bytes), 0);
+  EXPECT_FALSE(field.isColumnRange());
+  EXPECT_EQ(field.literal, "ok");
 }
 
 TEST(RecordCodec, CountAboveFiftyBreaksTheFormat) {

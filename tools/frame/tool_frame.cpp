@@ -3,8 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <new>
 
 #include "platform/file_handle.h"
 
@@ -47,20 +45,6 @@ RecordBytes readDirectiveRecord(const std::string& name, size_t size) {
 void throwRecordFormatError(const std::string& directiveName, const RecordFormatError& error) {
   throw RuntimeError(kReadError, "directive file " + directiveName + " has a " + error.field() +
                                      " above " + std::to_string(kTableSlots));
-}
-
-int runGuarded(const std::function<int()>& body) {
-  try {
-    return body();
-  } catch (const RuntimeError& error) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", runtimeErrorLine(error).c_str());
-    return error.number();
-  } catch (const std::bad_alloc&) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "Runtime error %d: %s\n", kHeapOverflow, dosErrorText(kHeapOverflow));
-    return kHeapOverflow;
-  }
 }
 
 int runTool(int argc, char** argv, const ToolInfo& info, const ToolBody& body) {

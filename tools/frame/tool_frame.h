@@ -33,10 +33,6 @@ void consoleWriteLine(std::string_view text);
 // run-time error 100.
 RecordBytes readDirectiveRecord(const std::string& name, size_t size);
 
-// Runs `body` and turns an unhandled RuntimeError into the one-line report on
-// standard error, its number becoming the exit code.
-int runGuarded(const std::function<int()>& body);
-
 // The frame's first steps for every tool: the banner when there is no
 // argument, then the directive record, then `body` with the record and the
 // directive file's name. Returns the exit code.

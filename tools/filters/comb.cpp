@@ -1,0 +1,73 @@
+#include "tools/filters/comb.h"
+
+#include <cstdio>
+
+#include "platform/number_text.h"
+#include "platform/runtime_error.h"
+
+namespace ledgra {
+
+CombSettings readCombArguments(int argc, char** argv) {
+  CombSettings settings;
+  if (argc >= 2) {
+    const IntegerText count = readIntegerText(argv[1]);
+    switch (count.status) {
+      case IntegerTextStatus::kNotANumber:
+        settings.status = CombSettings::kCountNotANumber;
+        return settings;
+      case IntegerTextStatus::kAboveRange:
+        settings.status = CombSettings::kCountTooLarge;
+        return settings;
+      case IntegerTextStatus::kBelowRange:
+        break;  // below 1: the default stays
+      case IntegerTextStatus::kNumber:
+        if (count.value > kMaxCombCount) {
+          settings.status = CombSettings::kCountTooLarge;
+          return settings;
+        }
+        if (count.value >= 1) settings.count = count.value;
+        break;
+    }
+  }
+  if (argc >= 3) settings.separator = decodeSeparator(argv[2]);
+  return settings;
+}
+
+std::string decodeSeparator(std::string_view argument) {
+  std::string separator;
+  for (const char c : argument) {
+    if (c == '"') continue;
+    separator += c == '#' ? ' ' : c;
+  }
+  return separator;
+}
+
+void combineLines(const CombSettings& settings, TextReader& input, TextWriter& output) {
+  std::string line;
+  while (!input.atEnd()) {
+    for (int j = 0; j < settings.count; ++j) {
+      if (!input.readLine(line)) line.clear();
+      output.write(line);
+      output.write(settings.separator);
+    }
+    output.endLine();
+  }
+}
+
+int combMain(int argc, char** argv) {
+  return runGuarded([&] {
+    const CombSettings settings = readCombArguments(argc, argv);
+    if (settings.status == CombSettings::kCountNotANumber) return 1;
+    if (settings.status == CombSettings::kCountTooLarge) {
+      std::fprintf(stderr, "ZvComb: the line count %s is above %d\n", argv[1], kMaxCombCount);
+      return 1;
+    }
+    TextReader input = openTextInput("");
+    TextWriter output = createTextOutput("");
+    combineLines(settings, input, output);
+    output.close();
+    return 0;
+  });
+}
+
+}  // namespace ledgra

@@ -1,0 +1,66 @@
+#include "tools/filters/find_condition.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ledgra {
+namespace {
+
+TEST(FindCondition, OperatorsCompareTextByUnsignedCode) {
+  enum : uint8_t { EQ = 1, LT, GT, LE, GE, NE, IN };
+  const std::string high = "\xE9";  // above 127: must order after every ASCII character
+  const struct {
+    uint8_t op;
+    std::string field;
+    std::string value;
+    bool holds;
+  } cases[] = {
+      {EQ, "abc", "abc", true},   {EQ, "abc", "abcd", false}, {EQ, "", "", true},
+      {EQ, "ABC", "abc", false},  {NE, "abc", "abd", true},   {NE, "abc", "abc", false},
+      {NE, "", "x", true},        {LT, "10", "9", true},      {LT, " 9", "9", true},
+      {LT, "9", "9", false},      {LT, "90", "9", false},     {LT, "ab", "abc", true},
+      {LT, "", "a", true},        {LT, "", "", false},        {LT, "z", high, true},
+      {LT, high, "z", false},     {GT, high, "~", true},      {GT, "abc", "ab", true},
+      {GT, "b", "abc", true},     {GT, "a", "a", false},      {LE, "a", "a", true},
+      {LE, "a", "b", true},       {LE, "b", "a", false},      {GE, "a", "a", true},
+      {GE, "b", "a", true},       {GE, "", "a", false},       {IN, "abcdef", "cde", true},
+      {IN, "abcdef", "ce", false}, {IN, "abc", "abcd", false}, {IN, "abc", "", true},
+      {IN, "", "", false},        {IN, "", "a", false},       {IN, "aab", "ab", true},
+      {0, "a", "a", false},       {8, "a", "a", false},       {255, "", "", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(conditionHolds(c.op, c.field, c.value), c.holds)
+        << int(c.op) << " '" << c.field << "' '" << c.value << "'";
+}
+
+FindCondition joined(uint8_t connective, bool matched) {
+  FindCondition condition;
+  condition.connective = connective;
+  condition.matched = matched ? 1 : 0;
+  return condition;
+}
+
+TEST(FindCondition, JoinsLeftToRightWithoutPrecedence) {
+  const uint8_t first = kConnectiveFirst, OR = kConnectiveOr, AND = kConnectiveAnd;
+  const struct {
+    const char* name;
+    std::vector<FindCondition> conditions;
+    bool selected;
+  } cases[] = {
+      {"no conditions", {}, false},
+      {"first alone", {joined(first, true)}, true},
+      {"first fails", {joined(first, false)}, false},
+      // (true or anything) and false: AND does not bind tighter than OR.
+      {"or then and", {joined(first, true), joined(OR, true), joined(AND, false)}, false},
+      {"and then or", {joined(first, false), joined(AND, false), joined(OR, true)}, true},
+      {"leading and", {joined(AND, true)}, false},
+      {"leading and, later or", {joined(AND, true), joined(OR, true)}, true},
+      {"connective 0 ignored", {joined(first, false), joined(0, true)}, false},
+      {"connective 3 ignored", {joined(first, true), joined(3, false)}, true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(combineConditions(c.conditions), c.selected) << c.name;
+}
+
+}  // namespace
+}  // namespace ledgra

@@ -1,0 +1,71 @@
+#include "tools/filters/sum.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "tools/filters/sum_number.h"
+#include "tools/frame/column_text.h"
+
+namespace ledgra {
+
+const ToolInfo kSumTool{"ZvSum ", "version 2.0a", "Command file required.", SumRecord::kSize};
+
+namespace {
+
+// One field's running total. Integer totals wrap around as 32-bit two's
+// complement numbers; real totals are kept as doubles, which hold every
+// 6-byte real exactly and add with more precision than it.
+struct RunningTotal {
+  explicit RunningTotal(const SumField& field)
+      : start(field.start),
+        length(field.length),
+        isInteger(field.isIntegerSum()),
+        integer(isInteger ? static_cast<uint32_t>(field.integerTotal()) : 0),
+        real(isInteger ? 0.0 : field.realTotal()) {}
+
+  void add(std::string_view text) {
+    if (isInteger) {
+      if (const auto value = readSumInteger(text)) integer += static_cast<uint32_t>(*value);
+    } else {
+      if (const auto value = readSumReal(text)) real += *value;
+    }
+  }
+
+  // Appends the total and its blank.
+  void appendTo(std::string& out) const {
+    char buffer[400];  // room for any double in fixed notation
+    const auto result =
+        isInteger ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<int32_t>(integer))
+                  : std::to_chars(buffer, buffer + sizeof buffer, real, std::chars_format::fixed, 2);
+    out.append(buffer, result.ptr);
+    out += ' ';
+  }
+
+  int start;
+  int length;
+  bool isInteger;
+  uint32_t integer;
+  double real;
+};
+
+}  // namespace
+
+void sumLines(const SumRecord& record, TextReader& input, TextWriter& output) {
+  std::vector<RunningTotal> totals(record.fields.begin(), record.fields.end());
+  std::string line;
+  while (input.readLine(line))
+    for (RunningTotal& total : totals) total.add(columnText(line, total.start, total.length));
+  std::string result;
+  for (const RunningTotal& total : totals) total.appendTo(result);
+  output.writeLine(result);
+}
+
+int sumMain(int argc, char** argv) {
+  return runFilterTool<SumRecord>(argc, argv, kSumTool,
+                                  [](SumRecord& record, TextReader& input, TextWriter& output) {
+                                    sumLines(record, input, output);
+                                  });
+}
+
+}  // namespace ledgra

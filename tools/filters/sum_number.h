@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace ledgra {
+
+// The field text of an integer sum as a number: blanks at its end come
+// off, blanks at its start are skipped, and the rest must be a sign and
+// decimal digits or "$" and hexadecimal digits whose value fits 32 bits.
+std::optional<int32_t> readSumInteger(std::string_view text);
+
+// The field text of a real sum as a number: blanks at both ends as above,
+// then an optional sign, digits with an optional decimal point and
+// fraction (at least one digit in all; "5." and ".5" are numbers, "." is
+// not), and an optional exponent of E or e, an optional sign and digits.
+// A magnitude beyond what a 6-byte real holds (about 1.7e38) is no number.
+std::optional<double> readSumReal(std::string_view text);
+
+}  // namespace ledgra

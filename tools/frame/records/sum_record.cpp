@@ -1,0 +1,51 @@
+#include "tools/frame/records/sum_record.h"
+
+#include <algorithm>
+
+namespace ledgra {
+
+static_assert(SumRecord::kFields + SumField::kSize * kTableSlots == SumRecord::kSize);
+static_assert(SumField::kTotal + kReal48Size == SumField::kSize);
+
+int32_t SumField::integerTotal() const { return RecordReader(total).i32(0); }
+
+double SumField::realTotal() const { return decodeReal48(total); }
+
+SumField SumField::decode(const RecordReader& record, size_t offset) {
+  SumField field;
+  field.start = record.u8(offset + kStart);
+  field.length = record.u8(offset + kLength);
+  field.sumType = record.u8(offset + kSumType);
+  const auto total = record.bytes(offset + kTotal, kReal48Size);
+  std::copy(total.begin(), total.end(), field.total.begin());
+  return field;
+}
+
+void SumField::encode(RecordWriter& record, size_t offset) const {
+  record.u8(offset + kStart, start);
+  record.u8(offset + kLength, length);
+  record.u8(offset + kSumType, sumType);
+  record.bytes(offset + kTotal, total);
+}
+
+SumRecord SumRecord::decode(const RecordReader& record) {
+  SumRecord sum;
+  sum.inputFile = record.str(kInputFile, kNameCapacity);
+  sum.outputFile = record.str(kOutputFile, kNameCapacity);
+  const int count = record.count(kFieldCount, "fieldCount");
+  for (int i = 0; i < count; ++i)
+    sum.fields.push_back(SumField::decode(record, kFields + SumField::kSize * i));
+  return sum;
+}
+
+RecordBytes SumRecord::encode() const {
+  RecordWriter record(kSize);
+  record.str(kInputFile, kNameCapacity, inputFile);
+  record.str(kOutputFile, kNameCapacity, outputFile);
+  const size_t count = std::min<size_t>(fields.size(), kTableSlots);
+  record.u8(kFieldCount, static_cast<uint8_t>(count));
+  for (size_t i = 0; i < count; ++i) fields[i].encode(record, kFields + SumField::kSize * i);
+  return std::move(record).bytes();
+}
+
+}  // namespace ledgra
