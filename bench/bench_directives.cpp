@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tools/frame/records/cut_record.h"
+#include "tools/frame/records/join_record.h"
 
 namespace {
 
@@ -20,9 +21,25 @@ RecordBytes cutRecord(const std::string& input, const std::string& output) {
   return record.encode();
 }
 
+// Many to one on the 8-digit keys in column 1 of both files; `inputs` is
+// "A,B". Each output line is A's line and columns 10-42 of B.
+RecordBytes joinRecord(const std::string& inputs, const std::string& output) {
+  ledgra::JoinRecord record;
+  record.inputFile = inputs.substr(0, inputs.find(','));
+  record.inputFileB = inputs.substr(inputs.find(',') + 1);
+  record.outputFile = output;
+  record.keyStartA = record.keyStartB = 1;
+  record.keyLengthA = record.keyLengthB = 8;
+  record.fieldsA = {{1, 30}};
+  record.fieldsB = {{10, 33}};
+  record.joinMethod = ledgra::JoinRecord::kManyToOne;
+  return record.encode();
+}
+
 // One entry per benchmarked tool.
 const std::map<std::string, MakeRecord> kRecords = {
     {"cut", cutRecord},
+    {"join", joinRecord},
 };
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "platform/text_reader.h"
 #include "tools/frame/record_codec.h"
 #include "tools/frame/records/cut_record.h"
+#include "tools/frame/records/join_record.h"
+#include "tools/frame/records/report_record.h"
 
 namespace ledgra::fuzz {
 namespace {
@@ -39,6 +41,8 @@ using Target = void (*)(const uint8_t*, size_t);
 const Target kTargets[] = {
     readLines,
     decodeRecord<CutRecord>,
+    decodeRecord<JoinRecord>,
+    decodeRecord<ReportRecord>,
 };
 
 }  // namespace
