@@ -1,8 +1,9 @@
 #include "tools/join/join.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "tools/frame/column_text.h"
 #include "tools/frame/console_screen.h"
