@@ -12,6 +12,7 @@
 #include "tools/frame/records/delete_multiples_record.h"
 #include "tools/frame/records/find_record.h"
 #include "tools/frame/records/sum_record.h"
+#include "tools/frame/records/join_record.h"
 
 namespace {
 
@@ -69,6 +70,21 @@ RecordBytes sumRecord(const std::string& input, const std::string& output) {
   return record.encode();
 }
 
+// Many to one on the 8-digit keys in column 1 of both files; `inputs` is
+// "A,B". Each output line is A's line and columns 10-42 of B.
+RecordBytes joinRecord(const std::string& inputs, const std::string& output) {
+  ledgra::JoinRecord record;
+  record.inputFile = inputs.substr(0, inputs.find(','));
+  record.inputFileB = inputs.substr(inputs.find(',') + 1);
+  record.outputFile = output;
+  record.keyStartA = record.keyStartB = 1;
+  record.keyLengthA = record.keyLengthB = 8;
+  record.fieldsA = {{1, 30}};
+  record.fieldsB = {{10, 33}};
+  record.joinMethod = ledgra::JoinRecord::kManyToOne;
+  return record.encode();
+}
+
 // One entry per benchmarked tool.
 const std::map<std::string, MakeRecord> kRecords = {
     {"cut", cutRecord},
@@ -77,6 +93,7 @@ const std::map<std::string, MakeRecord> kRecords = {
     {"calc", calcRecord},
     {"find", findRecord},
     {"sum", sumRecord},
+    {"join", joinRecord},
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "tools/frame/records/cut_record.h"
+#include "tools/frame/records/join_record.h"
+#include "tools/frame/records/report_record.h"
 
 namespace {
 
@@ -27,9 +29,40 @@ ledgra::RecordBytes customerNames() {
   return record.encode();
 }
 
+// Each order of orders.txt with its customer's name from customers.txt.
+ledgra::RecordBytes ordersWithNames() {
+  ledgra::JoinRecord record;
+  record.inputFile = "orders.txt";
+  record.inputFileB = "customers.txt";
+  record.outputFile = "orders-names.out";
+  record.keyStartA = 8;
+  record.keyLengthA = 5;
+  record.keyStartB = 1;
+  record.keyLengthB = 5;
+  record.fieldsA = {{1, 22}, {34, 9}};
+  record.fieldsB = {{6, 21}};
+  record.joinMethod = ledgra::JoinRecord::kManyToOne;
+  return record.encode();
+}
+
+// A two-page report of the customers with a title and a footer.
+ledgra::RecordBytes customerReport() {
+  ledgra::ReportRecord record;
+  record.lineSize = 72;
+  record.pageLength = 16;
+  record.titles = {"Customer balances", "", ""};
+  record.footers = {"Ledgra sample data", "", ""};
+  record.inputFile = "customers.txt";
+  record.outputFile = "customers.rep";
+  record.fields = {{"Number", 1, 5, 0}, {"Name", 7, 20, 0}, {"State", 42, 2, 0}, {"Balance", 44, 10, 0}};
+  return record.encode();
+}
+
 }  // namespace
 
 int main() {
   bool ok = writeRecord("names.tu", customerNames());
+  ok = writeRecord("orders.jn", ordersWithNames()) && ok;
+  ok = writeRecord("customers.rw", customerReport()) && ok;
   return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -27,8 +28,11 @@ class FileSource : public ByteSource {
     }
   }
 
-  void rewind() override {
-    if (::lseek(handle_.fd(), 0, SEEK_SET) < 0) throwFileError(errno, displayName());
+  void rewind() override { seek(0); }
+
+  void seek(uint64_t offset) override {
+    if (::lseek(handle_.fd(), static_cast<off_t>(offset), SEEK_SET) < 0)
+      throwFileError(errno, displayName());
   }
 
  private:
@@ -48,6 +52,7 @@ class MemorySource : public ByteSource {
     return count;
   }
   void rewind() override { pos_ = 0; }
+  void seek(uint64_t offset) override { pos_ = std::min<uint64_t>(offset, bytes_.size()); }
 
  private:
   std::string bytes_;
@@ -67,6 +72,8 @@ constexpr StopTable kStops;
 
 }  // namespace
 
+void ByteSource::seek(uint64_t) { throw RuntimeError(kReadError, "input cannot seek"); }
+
 std::unique_ptr<ByteSource> fileSource(FileHandle handle, std::string name) {
   return std::make_unique<FileSource>(std::move(handle), std::move(name));
 }
@@ -80,6 +87,7 @@ TextReader::TextReader(std::unique_ptr<ByteSource> source, size_t bufferSize)
 
 bool TextReader::fill() {
   if (sawEndOfFile_) return false;
+  bufferStart_ += end_;
   pos_ = 0;
   end_ = source_->read(buffer_.data(), buffer_.size());
   if (end_ == 0) sawEndOfFile_ = true;
@@ -90,6 +98,7 @@ bool TextReader::atEnd() {
   if (pos_ == end_ && !fill()) return true;
   if (buffer_[pos_] == kEndOfFile) {
     sawEndOfFile_ = true;
+    bufferStart_ += pos_;  // position stays on the Ctrl+Z
     pos_ = end_ = 0;
     return true;
   }
@@ -123,13 +132,29 @@ bool TextReader::readLine(std::string& line) {
 
 void TextReader::rewind() {
   source_->rewind();
+  bufferStart_ = 0;
   pos_ = end_ = 0;
   sawEndOfFile_ = false;
 }
 
-TextReader openTextInput(const std::string& name) {
-  if (name.empty()) return TextReader(fileSource(FileHandle(STDIN_FILENO, false), ""));
-  return TextReader(fileSource(openForReading(name), name));
+void TextReader::seek(uint64_t offset) {
+  if (offset >= bufferStart_ && offset < bufferStart_ + end_) {
+    pos_ = static_cast<size_t>(offset - bufferStart_);
+    return;
+  }
+  const uint64_t blockStart = offset - offset % buffer_.size();
+  source_->seek(blockStart);
+  bufferStart_ = blockStart;
+  pos_ = end_ = 0;
+  sawEndOfFile_ = false;
+  fill();
+  pos_ = static_cast<size_t>(std::min<uint64_t>(offset - blockStart, end_));
+}
+
+TextReader openTextInput(const std::string& name, size_t bufferSize) {
+  if (name.empty())
+    return TextReader(fileSource(FileHandle(STDIN_FILENO, false), ""), bufferSize);
+  return TextReader(fileSource(openForReading(name), name), bufferSize);
 }
 
 }  // namespace ledgra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ class ByteSource {
   virtual size_t read(char* buffer, size_t size) = 0;
   // Starts again from the first byte, where the source allows it.
   virtual void rewind() = 0;
+  // Continues reading at byte `offset`; a source that cannot seek (a pipe)
+  // throws RuntimeError.
+  virtual void seek(uint64_t offset);
 };
 
 std::unique_ptr<ByteSource> fileSource(FileHandle handle, std::string name);
@@ -38,6 +42,13 @@ class TextReader {
   bool readLine(std::string& line);
   // Starts reading again from the first line.
   void rewind();
+  // The byte offset in the source of the next unread character: the buffer's
+  // block start plus the place in the buffer.
+  uint64_t position() const { return bufferStart_ + pos_; }
+  // Continues reading at `offset` (a value `position` gave): the block of the
+  // buffer's size that holds it is read again, unless the buffer still holds
+  // that byte.
+  void seek(uint64_t offset);
 
  private:
   bool fill();
@@ -46,12 +57,13 @@ class TextReader {
 
   std::unique_ptr<ByteSource> source_;
   std::vector<char> buffer_;
+  uint64_t bufferStart_ = 0;  // source offset of buffer_[0]
   size_t pos_ = 0;
   size_t end_ = 0;
   bool sawEndOfFile_ = false;  // Ctrl+Z or physical end reached
 };
 
 // Opens a text file for reading; an empty name reads standard input.
-TextReader openTextInput(const std::string& name);
+TextReader openTextInput(const std::string& name, size_t bufferSize = 1 << 16);
 
 }  // namespace ledgra

@@ -18,6 +18,8 @@
 #include "tools/frame/records/fix_record.h"
 #include "tools/frame/records/find_record.h"
 #include "tools/frame/records/sum_record.h"
+#include "tools/frame/records/join_record.h"
+#include "tools/frame/records/report_record.h"
 
 namespace ledgra::fuzz {
 namespace {
@@ -113,6 +115,8 @@ const Target kTargets[] = {
     decodeRecord<FindRecord>,
     decodeRecord<SumRecord>,
     readNumbers,
+    decodeRecord<JoinRecord>,
+    decodeRecord<ReportRecord>,
 };
 
 }  // namespace

@@ -1,0 +1,154 @@
+#include "tools/join/join.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "tools/frame/column_text.h"
+#include "tools/frame/console_screen.h"
+
+namespace ledgra {
+
+const ToolInfo kJoinTool{"ZVJoin ", "version 2.0a", "Command file required.", JoinRecord::kSize,
+                         /*directiveFailureExits1=*/false, /*inputFailureExits1=*/false};
+
+namespace {
+
+constexpr size_t kMaxOutputLine = 255;
+// A blank field is at most this many spaces, whatever its length.
+constexpr std::string_view kBlankFiller = "                                                      ";
+static_assert(kBlankFiller.size() == 54);
+
+// One run of the main loop over A, holding the current lines of A and B.
+class JoinRun {
+ public:
+  JoinRun(const JoinRecord& record, TextReader& inputA, TextReader& inputB, TextWriter& output)
+      : record_(record), inputA_(inputA), inputB_(inputB), output_(output) {
+    line_.reserve(kMaxOutputLine);
+  }
+
+  void run() {
+    if (record_.joinMethod == JoinRecord::kByPosition) {
+      joinByPosition();
+      return;
+    }
+    while (inputA_.readLine(lineA_)) {
+      advanceB();
+      if (record_.joinMethod == JoinRecord::kManyToOne)
+        joinToFirstMatch();
+      else
+        joinToEveryMatch();
+    }
+  }
+
+ private:
+  void joinByPosition() {
+    while (!inputA_.atEnd() && !inputB_.atEnd()) {
+      inputA_.readLine(lineA_);
+      inputB_.readLine(lineB_);
+      writeJoined(/*blankB=*/false);
+    }
+  }
+
+  // Makes the current B line the first whose key is not below A's key, or
+  // B's last line. The first B line is always read before comparing: a line
+  // not yet read is no match for an A line with an empty key.
+  void advanceB() {
+    while (!inputB_.atEnd() && (!readB_ || keyA().compare(keyB()) > 0)) {
+      inputB_.readLine(lineB_);
+      readB_ = true;
+    }
+  }
+
+  void joinToFirstMatch() { writeJoined(/*blankB=*/keyA() != keyB()); }
+
+  // Joins A with every B line of its key, then seeks B back to the line after
+  // the first of them, so that the next A line of that key meets them again.
+  void joinToEveryMatch() {
+    const int order = keyA().compare(keyB());
+    if (order < 0) {
+      writeJoined(/*blankB=*/true);
+      return;
+    }
+    if (order > 0) return;  // A's key is above B's last key
+    const uint64_t afterFirst = inputB_.position();
+    firstMatchB_ = lineB_;
+    for (;;) {
+      writeJoined(/*blankB=*/false);
+      if (!inputB_.readLine(lineB_) || keyA() != keyB()) break;
+    }
+    if (inputB_.position() != afterFirst) inputB_.seek(afterFirst);
+    std::swap(lineB_, firstMatchB_);
+  }
+
+  // Keys compare byte by byte as unsigned characters (std::char_traits<char>
+  // orders as unsigned char); a prefix sorts first.
+  std::string_view keyA() const { return columnText(lineA_, record_.keyStartA, record_.keyLengthA); }
+  std::string_view keyB() const { return columnText(lineB_, record_.keyStartB, record_.keyLengthB); }
+
+  void append(std::string_view text) {
+    line_.append(text.substr(0, kMaxOutputLine - line_.size()));
+  }
+
+  // A's fields from its line, then B's from its line or as blanks of their
+  // lengths; the whole cut to 255 characters.
+  void writeJoined(bool blankB) {
+    line_.clear();
+    for (const ColumnRange& field : record_.fieldsA) append(columnText(lineA_, field.start, field.length));
+    for (const ColumnRange& field : record_.fieldsB) {
+      if (blankB)
+        append(kBlankFiller.substr(0, field.length));
+      else
+        append(columnText(lineB_, field.start, field.length));
+    }
+    output_.writeLine(line_);
+  }
+
+  const JoinRecord& record_;
+  TextReader& inputA_;
+  TextReader& inputB_;
+  TextWriter& output_;
+  std::string lineA_;
+  std::string lineB_;  // empty until B's first line is read
+  std::string firstMatchB_;
+  bool readB_ = false;
+  std::string line_;
+};
+
+std::string unknownMethodMessage(int method) {
+  return "Unknown join method " + std::to_string(method) +
+         " (0 = no keys, 1 = many to one, 2 = many to many)";
+}
+
+}  // namespace
+
+void joinFiles(const JoinRecord& record, TextReader& inputA, TextReader& inputB, TextWriter& output) {
+  JoinRun(record, inputA, inputB, output).run();
+}
+
+int joinMain(int argc, char** argv) {
+  return runTool(argc, argv, kJoinTool, [](const RecordBytes& bytes, const std::string& directiveName) {
+    const JoinRecord record = decodeDirective<JoinRecord>(bytes, directiveName);
+    if (record.joinMethod > JoinRecord::kManyToMany) {
+      consoleWriteLine(unknownMethodMessage(record.joinMethod));
+      return 1;
+    }
+    TextReader inputA = openTextInput(record.inputFile);
+    TextReader inputB = openTextInput(record.inputFileB, kJoinBufferB);
+    // Many to many seeks B back; a B that cannot seek (a pipe) fails here,
+    // before the output is created, rather than at the first repeated key.
+    if (record.joinMethod == JoinRecord::kManyToMany) inputB.seek(0);
+    // "CON" and "LST" are devices; any other name is a file created anew.
+    TextWriter output = createTextOutput(record.outputFile);
+    if (record.outputFile == "CON")
+      clearConsoleScreen();
+    else
+      consoleWrite("Writing " + record.outputFile + "...");
+    joinFiles(record, inputA, inputB, output);
+    output.close();
+    return 0;
+  });
+}
+
+}  // namespace ledgra
