@@ -27,6 +27,7 @@ void BarList::drawTopics(int first) {
 }
 
 void BarList::drawTopicAt(int i, bool highlighted) {
+  if (i < 1 || i > topicCount()) return;
   drawTopicText(highlighted, cellColumn(std::min(i, rows_)), y_ + 1, topic(i));
 }
 

@@ -56,7 +56,7 @@ MenuBar::Walk MenuBar::runPullDowns() {
       drawTopicAt(current_, true);
       pullDown(current_).setExitDirection(PullDown::kExitBarClick);
       // A pressed title without items counts as chosen.
-      if (!hasItems(current_)) return Walk::kChosen;
+      if (!hasItems(current_)) return Walk::kTitleChosen;
     } else {
       if (pd.exitDirection() == PullDown::kExitLeft) moveUp();
       if (pd.exitDirection() == PullDown::kExitRight) moveDown();
@@ -64,26 +64,25 @@ MenuBar::Walk MenuBar::runPullDowns() {
       // than waiting for keys in a pull-down that shows nothing.
       if (pd.exitDirection() != PullDown::kExitChosen && !hasItems(current_)) {
         selectedItem_ = 0;
-        return Walk::kStopOnTitle;
+        return Walk::kStoppedOnTitle;
       }
     }
-    if (pullDown(current_).exitDirection() == PullDown::kExitChosen) return Walk::kBackToBar;
+    if (pullDown(current_).exitDirection() == PullDown::kExitChosen) return Walk::kPullDownEnded;
   }
 }
 
 int MenuBar::runMenu() {
+  // After the bar was left with Esc its current title is 0; it starts again
+  // from the first title, which is the one the caller shows highlighted.
+  if (topicCount() > 0 && (current_ < 1 || current_ > topicCount())) current_ = 1;
   for (;;) {
     current_ = select();
     if (current_ == 0) return 0;
-    if (!hasItems(current_)) break;
-    const Walk walk = runPullDowns();
+    const Walk walk = hasItems(current_) ? runPullDowns() : Walk::kTitleChosen;
     pullDown(current_).setExitDirection(PullDown::kExitBarClick);
-    if (walk == Walk::kChosen) break;
-    if (walk == Walk::kStopOnTitle) continue;
     // Esc in a pull-down goes back to the bar with the title highlighted.
-    if (selectedItem_ != 0) break;
+    if (walk == Walk::kTitleChosen || (walk == Walk::kPullDownEnded && selectedItem_ != 0)) break;
   }
-  pullDown(current_).setExitDirection(PullDown::kExitBarClick);
   drawTopicAt(current_, false);
   return current_;
 }

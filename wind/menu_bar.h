@@ -46,7 +46,9 @@ class MenuBar : public BarList {
   void closeMenus();
 
  private:
-  enum class Walk { kChosen, kBackToBar, kStopOnTitle };
+  // How the pull-downs were left: one ended with an item or Esc, a title
+  // without items was pressed, or Left/Right walked onto such a title.
+  enum class Walk { kPullDownEnded, kTitleChosen, kStoppedOnTitle };
   // Opens pull-downs from the current title on, walking with Left and
   // Right and following presses on the bar row, until one ends.
   Walk runPullDowns();

@@ -193,6 +193,17 @@ TEST_F(MenuBarTest, PullDownsKeepTheirItemBetweenRunsExceptAfterEsc) {
   EXPECT_EQ(menu().selectedItem(), 1);
 }
 
+TEST_F(MenuBarTest, AfterEscOnTheBarEnterChoosesTheFirstTitle) {
+  buildMenu(true);
+  int result = -1;
+  runSteps({{kbEsc}}, result);
+  EXPECT_EQ(result, 0);
+  menu().drawTopicAt(1, true);  // as the caller does, going back to the menu
+  EXPECT_EQ(runSteps({{kbEnter}, {kbEnter}}, result), (std::vector<std::string>{"1|-", "1|1:1", "0|-"}));
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(menu().selectedItem(), 1);
+}
+
 TEST_F(MenuBarTest, PullDownsStandWhereTheBarWasWhenTheirFirstItemCame) {
   MenuBar bar;
   bar.addTopic("A");

@@ -46,6 +46,9 @@ void PickList::resetSelection() {
 }
 
 void PickList::draw() {
+  // A list left with Esc (current 0) or refilled with fewer topics opens on
+  // its first topic, so that Enter never returns a topic that is not there.
+  if (topicCount() > 0 && (current_ < 1 || current_ > topicCount())) current_ = 1;
   Window::draw();
   if (current_ > 1 && current_ > rows_) drawTopics(current_ - rows_ + 1);
   drawTopicAt(current_, true);
@@ -93,6 +96,7 @@ void PickList::drawTopicText(bool highlighted, int col, int row, std::string_vie
 }
 
 void PickList::drawTopicAt(int i, bool highlighted) {
+  if (i < 1 || i > topicCount()) return;
   const int row = i <= rows_ ? y_ + i : y_ + rows_;
   drawTopicText(highlighted, x_ + 2, row, topic(i));
 }

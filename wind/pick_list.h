@@ -33,7 +33,7 @@ class PickList : public Window {
   // topic on the last row) or down (topic current - rows drawn on the first).
   virtual void scroll(bool up);
   // Topic i on its row (the last row for a current topic beyond the first
-  // page), highlighted or not.
+  // page), highlighted or not; nothing for a topic that does not exist.
   virtual void drawTopicAt(int i, bool highlighted);
   // PgUp and PgDn; true for them (also on an empty list), else false.
   virtual bool pageKeys(KeyCode key);

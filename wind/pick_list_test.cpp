@@ -254,6 +254,16 @@ TEST_F(PickListTest, RunRestoresTheScreenAndKeepsTopicsAndCurrent) {
   EXPECT_EQ(screen().region(1, 1, 80, 25), before);
 }
 
+TEST_F(PickListTest, AListLeftWithEscOpensAgainOnItsFirstTopic) {
+  script({kbDown, kbEsc});
+  EXPECT_EQ(list().run(), 0);
+  screen().pushAction([&] { EXPECT_EQ(view(), monthsFrom(1, 1)); });
+  script({kbEnter});
+  list().draw();
+  EXPECT_EQ(screen().text(kX, kY, 3), "\xD6\xC4\xC4");  // the frame is whole
+  EXPECT_EQ(list().select(), 1);
+}
+
 TEST_F(PickListTest, YesNoStandsDirectlyBelowTheQuestion) {
   struct Case {
     const char* name;
