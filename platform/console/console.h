@@ -60,6 +60,7 @@ class Console {
   virtual ~Console() = default;
 
   VideoMemory& video() { return video_; }
+  const VideoMemory& video() const { return video_; }
 
   // 3 for a colour screen, 7 for a monochrome one.
   virtual int videoMode() const = 0;
@@ -94,13 +95,19 @@ class Console {
   virtual void suspend() = 0;
   virtual void resume() = 0;
 
+  // Gives the terminal back in its normal state for good, just before the
+  // program writes its last words to standard output and ends (the toolkit's
+  // fatal-error report). Afterwards delay() still waits but shows nothing.
+  virtual void shutdown() {}
+
  private:
   VideoMemory video_;
 };
 
 // The program's one console; programs install it at start-up, tests install
-// a headless one.
+// a headless one. console() throws std::logic_error when none is installed.
 Console& console();
+bool hasConsole();
 void installConsole(std::unique_ptr<Console> console);
 std::unique_ptr<Console> releaseConsole();
 
