@@ -6,6 +6,7 @@
 #include "platform/text_reader.h"
 #include "tools/frame/record_codec.h"
 #include "tools/frame/records/cut_record.h"
+#include "tools/frame/records/sort_record.h"
 
 namespace ledgra::fuzz {
 namespace {
@@ -39,6 +40,7 @@ using Target = void (*)(const uint8_t*, size_t);
 const Target kTargets[] = {
     readLines,
     decodeRecord<CutRecord>,
+    decodeRecord<SortRecord>,
 };
 
 }  // namespace
