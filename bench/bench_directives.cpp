@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tools/frame/records/cut_record.h"
+#include "tools/frame/records/sort_record.h"
 
 namespace {
 
@@ -20,9 +21,16 @@ RecordBytes cutRecord(const std::string& input, const std::string& output) {
   return record.encode();
 }
 
+// Lines on columns 1-10 ascending, in items of `recordSize` bytes.
+RecordBytes sortRecord(const std::string& input, const std::string& output, int16_t recordSize) {
+  return ledgra::SortRecord{input, output, recordSize, {{ledgra::SortKey::kAscending, 1, 10}}}.encode();
+}
+
 // One entry per benchmarked tool.
 const std::map<std::string, MakeRecord> kRecords = {
     {"cut", cutRecord},
+    {"sort", [](const std::string& in, const std::string& out) { return sortRecord(in, out, 80); }},
+    {"sort256", [](const std::string& in, const std::string& out) { return sortRecord(in, out, 256); }},
 };
 
 }  // namespace

@@ -159,19 +159,29 @@ void SortEngine::readPage(Slot& slot) {
   if (!workFile_ || !workFile_->read(offset, slot.buffer)) fail(SortReadError);
 }
 
-bool SortEngine::ensureResident(int t, int u, int v) {
+SortEngine::ItemPlace SortEngine::ensureResident(int t, int u, int v) {
   const int page = pageOf(t);
-  if (slotOfPage_[static_cast<size_t>(page)] >= 0) return true;
-  const int protectedU = pageOf(u);
-  const int protectedV = pageOf(v);
-  size_t victim = 0;
-  while (slots_[victim].page == protectedU || slots_[victim].page == protectedV) ++victim;
+  int slot = slotOfPage_[static_cast<size_t>(page)];
+  if (slot < 0) {
+    const int protectedU = pageOf(u);
+    const int protectedV = pageOf(v);
+    slot = 0;
+    while (slots_[static_cast<size_t>(slot)].page == protectedU || slots_[static_cast<size_t>(slot)].page == protectedV)
+      ++slot;
+    replacePage(static_cast<size_t>(slot), page);
+    if (result_ != SortOk) return {};
+  }
+  Slot& holder = slots_[static_cast<size_t>(slot)];
+  const auto offset = static_cast<size_t>(t - page * sizing_.itemsPerPage) * static_cast<size_t>(itemLength_);
+  return {holder.buffer.data() + offset, &holder};
+}
+
+void SortEngine::replacePage(size_t victim, int page) {
   Slot& slot = slots_[victim];
   if (slot.dirty) writePage(slot);
   setSlotPage(victim, page);
   readPage(slot);
   slot.dirty = false;
-  return result_ == SortOk;
 }
 
 // A quicksort over the virtual array with an explicit stack: the larger part
@@ -194,8 +204,9 @@ void SortEngine::quicksort() {
       int i = low;
       int j = high;
       const int mid = (i + j) / 2;
-      if (!ensureResident(mid, i, j)) return;
-      std::memcpy(pivot_.data(), address(mid), pivot_.size());
+      const ItemPlace middle = ensureResident(mid, i, j);
+      if (!middle) return;
+      std::memcpy(pivot_.data(), middle.address, pivot_.size());
       if (!partition(i, j, low, high, mid)) return;
       if (j - low < high - i) {
         if (i < high) push(i, high);
@@ -216,25 +227,26 @@ bool SortEngine::partition(int& i, int& j, int low, int high, int mid) {
   const Less& less = *less_;
   const uint8_t* pivot = pivot_.data();
   do {
-    if (!ensureResident(i, j, mid)) return false;
-    while (i < high && less(address(i), pivot)) {
+    ItemPlace left = ensureResident(i, j, mid);
+    if (!left) return false;
+    while (i < high && less(left.address, pivot)) {
       ++i;
-      if (!ensureResident(i, j, mid)) return false;
+      if (!(left = ensureResident(i, j, mid))) return false;
     }
-    if (!ensureResident(j, i, mid)) return false;
-    while (j > low && less(pivot, address(j))) {
+    // Bringing in j's page keeps i's, so `left` stays valid.
+    ItemPlace right = ensureResident(j, i, mid);
+    if (!right) return false;
+    while (j > low && less(pivot, right.address)) {
       --j;
-      if (!ensureResident(j, i, mid)) return false;
+      if (!(right = ensureResident(j, i, mid))) return false;
     }
     if (i <= j) {
       if (i != j) {
-        uint8_t* a = address(i);
-        uint8_t* b = address(j);
-        std::memcpy(swap_.data(), a, swap_.size());
-        std::memcpy(a, b, swap_.size());
-        std::memcpy(b, swap_.data(), swap_.size());
-        slotHolding(i).dirty = true;
-        slotHolding(j).dirty = true;
+        std::memcpy(swap_.data(), left.address, swap_.size());
+        std::memcpy(left.address, right.address, swap_.size());
+        std::memcpy(right.address, swap_.data(), swap_.size());
+        left.slot->dirty = true;
+        right.slot->dirty = true;
       }
       ++i;
       --j;
@@ -246,8 +258,9 @@ bool SortEngine::partition(int& i, int& j, int low, int high, int mid) {
 void SortEngine::get(uint8_t* item) {
   if (phase_ != Phase::Output || result_ != SortOk || outputCursor_ >= count_) return;
   // The third item number protects no page: only the last item's page is kept.
-  if (!ensureResident(outputCursor_, count_ - 1, -sizing_.itemsPerPage)) return;
-  std::memcpy(item, address(outputCursor_), static_cast<size_t>(itemLength_));
+  const ItemPlace next = ensureResident(outputCursor_, count_ - 1, -sizing_.itemsPerPage);
+  if (!next) return;
+  std::memcpy(item, next.address, static_cast<size_t>(itemLength_));
   ++outputCursor_;
 }
 

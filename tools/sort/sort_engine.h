@@ -88,16 +88,20 @@ class SortEngine {
   void quicksort();
   bool partition(int& i, int& j, int low, int high, int mid);
 
+  // Where an item lies in memory, with the slot that holds it.
+  struct ItemPlace {
+    uint8_t* address = nullptr;
+    Slot* slot = nullptr;
+    explicit operator bool() const { return address != nullptr; }
+  };
+
   int pageOf(int item) const { return item / sizing_.itemsPerPage; }
-  Slot& slotHolding(int item) { return slots_[static_cast<size_t>(slotOfPage_[static_cast<size_t>(pageOf(item))])]; }
-  uint8_t* address(int item) {
-    const int offset = (item % sizing_.itemsPerPage) * itemLength_;
-    return slotHolding(item).buffer.data() + offset;
-  }
   void setSlotPage(size_t slot, int page);
-  // Brings the page of item t into memory over the lowest-numbered slot that
-  // holds neither the page of u nor that of v. False after a failure.
-  bool ensureResident(int t, int u, int v);
+  // Brings the page of item t into memory, over the lowest-numbered slot
+  // that holds neither the page of u nor that of v, and gives the item's
+  // place; nothing after a failure.
+  ItemPlace ensureResident(int t, int u, int v);
+  void replacePage(size_t victim, int page);
   void writePage(Slot& slot);
   void readPage(Slot& slot);
   void fail(SortResult result) {
