@@ -45,7 +45,11 @@ void removeRestoreHandlers() {
 DeviceKeyboard::DeviceKeyboard() {
   const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return;  // no controlling terminal: no keys
-  terminal_ = FileHandle(fd, true);
+  FileHandle terminal(fd, true);
+  // A program in the background would be stopped for touching the terminal;
+  // its keys belong to the foreground anyway.
+  if (::tcgetpgrp(fd) != ::getpgrp()) return;
+  terminal_ = std::move(terminal);
   takeTerminal();
 }
 

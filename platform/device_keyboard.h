@@ -26,8 +26,8 @@ class KeyInput {
 // goes to a device. Echo, line editing, signal keys and XON/XOFF are off for
 // its lifetime, so that Ctrl+S, Ctrl+A and Ctrl+C arrive as keys; the
 // terminal's settings come back when it ends, and also when a termination
-// signal ends the program meanwhile. Without a controlling terminal no key
-// is ever pressed.
+// signal ends the program meanwhile. Without a controlling terminal, or in
+// the background, no key is ever pressed.
 class DeviceKeyboard : public KeyInput {
  public:
   DeviceKeyboard();

@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view kBell = "\a";
 
 // The lines that follow "Sort failed." for each engine result.
-std::vector<std::string_view> failureLines(SortResult result) {
+std::vector<std::string> failureLines(SortResult result) {
   switch (result) {
     case SortNoMemory: return {"Not enough memory to run sort."};
     case SortBadItemLength: return {"Illegal item length. item length must be >= 2."};
@@ -36,6 +36,11 @@ std::vector<std::string_view> failureLines(SortResult result) {
 struct RefusedLine {
   int number;
   size_t length;
+
+  std::string explanation() const {
+    return "Line " + std::to_string(number) + " has " + std::to_string(length) + " characters; a record size of " +
+           std::to_string(length + 1) + " or more holds it.";
+  }
 };
 
 // One run of the tool: the engine's input and output callbacks and what
@@ -50,15 +55,12 @@ class SortRun {
     const SortResult result = engine_.run(
         record_.recordSize, [this] { readInput(); }, order, [this] { writeOutput(); }, memoryBudget);
     if (refused_) {
-      reportFailure({"Line " + std::to_string(refused_->number) + " has " + std::to_string(refused_->length) +
-                     " characters; a record size of " + std::to_string(refused_->length + 1) +
-                     " or more holds it."});
+      reportFailure({refused_->explanation()});
       return 1;
     }
     if (outputNotCreated_) return 1;
     if (result != SortOk) {
-      const auto lines = failureLines(result);
-      reportFailure({lines.begin(), lines.end()});
+      reportFailure(failureLines(result));
       return result;
     }
     if (progressLineOpen_) consoleWriteLine("");
@@ -112,30 +114,37 @@ class SortRun {
       progress("writing " + name + "... ");
     }
     std::optional<TextWriter> output;
-    if (device) {
-      output.emplace(createTextOutput(name));  // a device that cannot be opened is the error report
-    } else {
-      try {
-        output.emplace(createTextOutput(name));
-      } catch (const RuntimeError&) {
-        outputNotCreated_ = true;
-        return;
-      }
+    try {
+      output.emplace(createTextOutput(name));
+    } catch (const RuntimeError&) {
+      if (device) throw;  // a device that cannot be opened is the error report
+      outputNotCreated_ = true;
+      return;
     }
+    writeSortedLines(*output, keyboard ? &*keyboard : nullptr);
+    output->close();
+  }
+
+  // Hands the sorted lines to `output`; a device (with its keyboard) shows
+  // each line as it comes and may be stopped from the keyboard.
+  void writeSortedLines(TextWriter& output, KeyInput* deviceKeyboard) {
     while (!engine_.atEnd()) {
       engine_.get(item_.data());
-      if (engine_.result() != SortOk) break;  // nothing more is written after a failure
-      if (keyboard && checkDeviceKeys(*keyboard) == DeviceKeyAction::Stop) {
-        consoleWriteLine("");
-        consoleWrite(kBell);
-        consoleWriteLine("Returning output ... please hold on");
-        while (!engine_.atEnd()) engine_.get(item_.data());
-        break;
+      if (engine_.result() != SortOk) return;  // nothing more is written after a failure
+      if (deviceKeyboard) {
+        if (checkDeviceKeys(*deviceKeyboard) == DeviceKeyAction::Stop) {
+          consoleWriteLine("");
+          consoleWrite(kBell);
+          consoleWriteLine("Returning output ... please hold on");
+          while (!engine_.atEnd()) engine_.get(item_.data());
+          return;
+        }
+        output.writeLine(itemLine(item_.data()));
+        output.flush();
+      } else {
+        output.writeLine(itemLine(item_.data()));
       }
-      output->writeLine(itemLine(item_.data()));
-      if (device) output->flush();  // a device shows each line as it comes
     }
-    output->close();
   }
 
   const SortRecord& record_;
