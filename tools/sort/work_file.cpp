@@ -85,7 +85,8 @@ FileHandle createAndUnlink(const std::string& directory) {
       return {};
     }
     FileHandle handle(fd, true);
-    // A file system that keeps the name of an open file gets no work file at all.
+    // Where the name of an open file cannot be removed, there is no work
+    // file: a name must not outlive its sort.
     if (::unlink(name.c_str()) != 0) {
       handle.close();
       ::unlink(name.c_str());
