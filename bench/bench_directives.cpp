@@ -13,6 +13,7 @@
 #include "tools/frame/records/find_record.h"
 #include "tools/frame/records/sum_record.h"
 #include "tools/frame/records/join_record.h"
+#include "tools/frame/records/sort_record.h"
 
 namespace {
 
@@ -85,6 +86,11 @@ RecordBytes joinRecord(const std::string& inputs, const std::string& output) {
   return record.encode();
 }
 
+// Lines on columns 1-10 ascending, in items of `recordSize` bytes.
+RecordBytes sortRecord(const std::string& input, const std::string& output, int16_t recordSize) {
+  return ledgra::SortRecord{input, output, recordSize, {{ledgra::SortKey::kAscending, 1, 10}}}.encode();
+}
+
 // One entry per benchmarked tool.
 const std::map<std::string, MakeRecord> kRecords = {
     {"cut", cutRecord},
@@ -94,6 +100,8 @@ const std::map<std::string, MakeRecord> kRecords = {
     {"find", findRecord},
     {"sum", sumRecord},
     {"join", joinRecord},
+    {"sort", [](const std::string& in, const std::string& out) { return sortRecord(in, out, 80); }},
+    {"sort256", [](const std::string& in, const std::string& out) { return sortRecord(in, out, 256); }},
 };
 
 }  // namespace

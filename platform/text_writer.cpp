@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/device_output.h"
 #include "platform/runtime_error.h"
 
 namespace ledgra {
@@ -81,6 +82,7 @@ void TextWriter::close() {
 TextWriter createTextOutput(const std::string& name) {
   if (name.empty() || name == "CON")
     return TextWriter(fileSink(FileHandle(STDOUT_FILENO, false), ""));
+  if (auto device = openDeviceSink(name)) return TextWriter(std::move(device));
   return TextWriter(fileSink(createForWriting(name), name));
 }
 

@@ -56,7 +56,8 @@ class TextWriter {
   size_t used_ = 0;
 };
 
-// Creates a text output file; an empty name or "CON" writes standard output.
+// Creates a text output file; an empty name or "CON" writes standard output,
+// "LST" and "AUX" the printer and the serial port (platform/device_output.h).
 TextWriter createTextOutput(const std::string& name);
 
 }  // namespace ledgra

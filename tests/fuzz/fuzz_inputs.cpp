@@ -20,6 +20,7 @@
 #include "tools/frame/records/sum_record.h"
 #include "tools/frame/records/join_record.h"
 #include "tools/frame/records/report_record.h"
+#include "tools/frame/records/sort_record.h"
 
 namespace ledgra::fuzz {
 namespace {
@@ -117,6 +118,7 @@ const Target kTargets[] = {
     readNumbers,
     decodeRecord<JoinRecord>,
     decodeRecord<ReportRecord>,
+    decodeRecord<SortRecord>,
 };
 
 }  // namespace

@@ -1,0 +1,95 @@
+#include "tools/sort/sort_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+
+namespace ledgra {
+namespace {
+
+TEST(LineOrder, KeysDecideInTurn) {
+  const SortKey asc{SortKey::kAscending, 1, 3};
+  const SortKey desc{SortKey::kDescending, 4, 2};
+  const SortKey odd{7, 4, 2};  // any order byte but 1 is descending
+  const struct {
+    std::vector<SortKey> keys;
+    const char* a;
+    const char* b;
+    bool before;
+  } cases[] = {
+      {{asc}, "abc", "abd", true},
+      {{asc}, "abd", "abc", false},
+      {{asc}, "abc", "abc", false},
+      {{asc}, "ab", "abc", true},              // a prefix sorts first
+      {{asc}, "zzz", "\x80", true},            // bytes compare unsigned
+      {{asc}, "abcX", "abcY", false},          // outside the key: equal
+      {{asc, desc}, "abcXX", "abcYY", false},  // equal first key, second descending
+      {{asc, desc}, "abcYY", "abcXX", true},
+      {{asc, odd}, "abcYY", "abcXX", true},
+      {{asc, desc}, "abd", "abcZZ", false},    // the first key decides
+      {{desc}, "abc", "abcde", false},         // an empty field sorts last descending
+      {{desc}, "abcde", "abc", true},
+      {{SortKey{1, 4, 2}}, "abc", "abcde", true},  // ... and first ascending
+      {{SortKey{1, 0, 2}}, "ab", "ac", true},      // start 0 counts as 1
+      {{SortKey{1, 1, 0}}, "a", "b", false},       // a key of no columns is always equal
+      {{}, "a", "b", false},
+      {{}, "b", "a", false},
+  };
+  for (const auto& c : cases) {
+    const LineOrder order(c.keys);
+    EXPECT_EQ(order.before(c.a, c.b), c.before) << c.a << " / " << c.b;
+  }
+}
+
+TEST(LineOrder, ItemsHoldTheLineWithItsLength) {
+  std::vector<uint8_t> item(8, 0xEE);
+  packLine("abc", item);
+  EXPECT_EQ(item, (std::vector<uint8_t>{3, 'a', 'b', 'c', 0, 0, 0, 0}));
+  EXPECT_EQ(itemLine(item.data()), "abc");
+  packLine("", item);
+  EXPECT_EQ(itemLine(item.data()), "");
+}
+
+// Keys typed in advance; waiting for a key when none is left means no key.
+class ScriptedKeys : public KeyInput {
+ public:
+  explicit ScriptedKeys(std::string keys) : keys_(keys.begin(), keys.end()) {}
+  bool keyPressed() override { return !keys_.empty(); }
+  uint8_t readKey() override {
+    if (keys_.empty()) return 0;
+    const uint8_t key = static_cast<uint8_t>(keys_.front());
+    keys_.pop_front();
+    return key;
+  }
+  size_t left() const { return keys_.size(); }
+
+ private:
+  std::deque<char> keys_;
+};
+
+TEST(DeviceKeys, PauseStopAndDrop) {
+  const struct {
+    const char* name;
+    std::string keys;
+    DeviceKeyAction action;
+    size_t keysLeft;
+  } cases[] = {
+      {"no key", "", DeviceKeyAction::Write, 0},
+      {"other key dropped", "x", DeviceKeyAction::Write, 0},
+      {"one key a line", "xy", DeviceKeyAction::Write, 1},
+      {"ctrl-a stops", "\x01", DeviceKeyAction::Stop, 0},
+      {"ctrl-c stops", "\x03", DeviceKeyAction::Stop, 0},
+      {"ctrl-s waits for a key and drops it", "\x13q", DeviceKeyAction::Write, 0},
+      {"the key that ends a pause does not stop", "\x13\x03", DeviceKeyAction::Write, 0},
+      {"keys after the pause wait their turn", "\x13q\x01", DeviceKeyAction::Write, 1},
+  };
+  for (const auto& c : cases) {
+    ScriptedKeys keys(c.keys);
+    EXPECT_EQ(checkDeviceKeys(keys), c.action) << c.name;
+    EXPECT_EQ(keys.left(), c.keysLeft) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace ledgra
