@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/file_handle.h"
+
+namespace ledgra {
+
+// The script of command lines that the shell records while it is open, so
+// that `sh NAME.BAT` repeats the runs. The shell only ever appends to it:
+// an existing file is extended, never replaced.
+class BatchFile {
+ public:
+  // Opens `name` for appending, first removing an end-of-file mark (Ctrl+Z)
+  // found in its last 128 bytes together with everything after it; a file
+  // that does not exist is created. A failure is a run-time error.
+  void open(const std::string& name);
+  bool isOpen() const { return handle_.isOpen(); }
+  // Appends `line` and a line feed at once, so that every line ran is on
+  // disk even if the shell ends abruptly. A failure is a run-time error.
+  void writeLine(std::string_view line);
+  void close();
+
+ private:
+  std::string name_;
+  FileHandle handle_;
+};
+
+// The batch file's name for a picked name: its extension, if any, replaced
+// by ".BAT" ("DAILY.TXT" gives "DAILY.BAT", "jobs/daily" "jobs/daily.BAT").
+std::string batchNameFor(const std::string& picked);
+
+// The first free numbered directive name beside the batch file: directory
+// and base name of `batchName`, then `ext` and 1, 2, 3, ...; a number is
+// free when nothing of that name exists, not even a directory. The
+// numbers go on past the three characters a DOS extension could hold.
+std::string makeBatchDirectiveName(const std::string& batchName, const std::string& ext);
+
+}  // namespace ledgra

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/runtime_error.h"
+#include "shell/shell.h"
+#include "tools/frame/record_codec.h"
+#include "wind/pick_list.h"
+
+namespace ledgra {
+
+// The choice lists of chooseType.
+enum class TypeSet {
+  kCutSource = 1,   // " From file ", " Literal"
+  kSumKind,         // " Integer Sum", " Real Sum"
+  kConnective,      // " OR Search Window", " AND Search Window"
+  kSortOrder,       // " Asending Order", " Desending Order"
+  kCsvFieldType,    // " Trimmed Alpha ", " Numeric", " Alpha"
+};
+
+// The four field actions every editor's main menu begins with.
+enum FieldAction : int { kActionAdd = 1, kActionRemove, kActionUpdate, kActionInsert };
+
+// An entry list holds this many entries at most.
+inline constexpr int kMaxEntries = kTableSlots;
+
+// The "Field" list of `count` entries (at least 1), each shown as its number
+// and the first 55 characters of `describe(i)`: the chosen entry 1 .. count,
+// or 0 for Esc or the right button.
+int chooseField(int count, const std::function<std::string(int)>& describe);
+
+// The "Type" list of `set`: the chosen line (from 1), 0 for Esc.
+int chooseType(TypeSet set);
+
+// Makes `list` an editor's main menu with the four field actions and shows
+// the preview on the status line; the editor adds its own items, title and
+// rows.
+void initFieldOptions(Shell& shell, PickList& list);
+
+// False, after saying so in the message box, when a list of `count` entries
+// is full.
+bool roomForEntry(int count);
+
+// Reads the directive file `name` into `bytes`: message 11 when it does not
+// exist, message 12 when it cannot be read whole. True when loaded.
+bool loadDirective(ShellState& state, const std::string& name, size_t size, RecordBytes& bytes);
+
+// Message 12 for a directive file that cannot be used, with result `ioError`.
+void refuseDirective(ShellState& state, int ioError);
+
+// Loads the directive file `directiveName` into `record`; a record that
+// breaks its format (a count above 50) is refused with message 12 like an
+// unreadable file. The record is left as it was unless the load succeeds.
+template <class Record>
+void loadDirectiveInto(ShellState& state, Record& record) {
+  RecordBytes bytes;
+  if (!loadDirective(state, state.directiveName, Record::kSize, bytes)) return;
+  try {
+    record = Record::decode(RecordReader(bytes));
+  } catch (const RecordFormatError&) {
+    refuseDirective(state, kReadError);
+  }
+}
+
+// A record's file name field for `name` (see recordFileName); when the name
+// cannot be held, says so in the message box and gives nothing.
+std::optional<std::string> fileNameForRecord(const std::string& name);
+
+// Writes `bytes` as the directive file (the default name, or the next
+// numbered name beside the batch file while one is open, `directiveName`
+// following) and runs `commandWord` of the shell's directory on it.
+void saveDirectiveAndRun(Shell& shell, const RecordBytes& bytes, const std::string& ext,
+                         const std::string& commandWord);
+
+}  // namespace ledgra

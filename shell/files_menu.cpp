@@ -1,0 +1,103 @@
+#include "shell/files_menu.h"
+
+#include "shell/main_menu.h"
+#include "shell/messages.h"
+#include "shell/pick_file.h"
+#include "shell/run_command.h"
+#include "shell/samples.h"
+#include "shell/shell_screen.h"
+#include "wind/cursor.h"
+
+namespace ledgra {
+
+void setFileName(Shell& shell, FileKind kind, const std::string& name) {
+  ShellState& state = shell.state;
+  switch (kind) {
+    case FileKind::kInputA:
+      state.inputAOpen = openInput(state, state.inputAOpen, state.inputA, state.fileNameA, name, state.sampleA);
+      break;
+    case FileKind::kInputB:
+      state.inputBOpen = openInput(state, state.inputBOpen, state.inputB, state.fileNameB, name, state.sampleB);
+      break;
+    case FileKind::kOutput:
+      state.outputName = name;
+      break;
+    case FileKind::kBatch:
+      selectBatchFile(state, name);
+      break;
+  }
+}
+
+void chooseFileFor(Shell& shell, FileKind kind) {
+  const PickedFile picked = pickFileName();
+  if (picked.status == kPickNoMemory) {
+    showMessage(kMsgNoMemoryToSortDirectory, shell.state.lastIoError);
+    return;
+  }
+  if (picked.status == kPickTooManyNames) {
+    showMessage(kMsgTooManyFiles, shell.state.lastIoError);
+    return;
+  }
+  // Names keep their spelling: file names are case-sensitive here.
+  setFileName(shell, kind, picked.name);
+}
+
+void selectBatchFile(ShellState& state, const std::string& name) {
+  if (name.empty()) {
+    state.batchName.clear();
+    if (state.batchOpen) state.batchFile.close();
+    state.batchOpen = false;
+    return;
+  }
+  if (state.batchOpen) state.batchFile.close();
+  state.batchOpen = false;
+  const std::string batchName = batchNameFor(name);
+  state.batchFile.open(batchName);
+  state.batchOpen = true;
+  state.batchName = batchName;
+}
+
+void viewFileA(Shell& shell) {
+  ShellState& state = shell.state;
+  if (!requireInput(state, state.inputAOpen)) return;
+  state.commandLine = programCommandLine(state.shellDir, "ZvView", state.fileNameA);
+  runCommand(state, shell.children);
+}
+
+void moveOutputToA(Shell& shell) {
+  ShellState& state = shell.state;
+  const std::string output = state.outputName;
+  state.inputAOpen = openInput(state, state.inputAOpen, state.inputA, state.fileNameA, output, state.sampleA);
+  state.outputName.clear();
+}
+
+void clearNamesAndColors(Shell& shell) {
+  readConfiguredColors(shell.state);
+  clearAllNames(shell.state);
+  gotoXY(1, 1);
+}
+
+void runDosShell(Shell& shell) {
+  shell.state.commandLine = kDosShellCommand;
+  runCommand(shell.state, shell.children);
+}
+
+void runFilesItem(Shell& shell, int item) {
+  switch (item) {
+    case kItemInputA: chooseFileFor(shell, FileKind::kInputA); break;
+    case kItemInputB: chooseFileFor(shell, FileKind::kInputB); break;
+    case kItemOutput: chooseFileFor(shell, FileKind::kOutput); break;
+    case kItemBatch: chooseFileFor(shell, FileKind::kBatch); break;
+    case kItemViewFile: viewFileA(shell); break;
+    case kItemMoveOutputToA: moveOutputToA(shell); break;
+    case kItemClearAllNames: clearNamesAndColors(shell); break;
+    case kItemInfo: showInfo(shell.sharedWindow, true); break;
+    case kItemDosShell: runDosShell(shell); break;
+    case kItemExit: shell.quit = true; break;
+    default: break;
+  }
+  shell.sharedWindow.close();
+  showFilesBox(shell.sharedWindow, shell.state);
+}
+
+}  // namespace ledgra

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "wind/menu_bar.h"
+
+namespace ledgra {
+
+// The menu bar's titles, in bar order.
+enum MenuTitle : int {
+  kTitleFiles = 1,
+  kTitleSelects,
+  kTitleJoinSort,
+  kTitleCalcReport,
+  kTitleMiscCommands,
+  kTitleUtilities,
+  kTitleExit,
+};
+
+// The items of "Files", in pull-down order.
+enum FilesItem : int {
+  kItemInputA = 1,
+  kItemInputB,
+  kItemOutput,
+  kItemBatch,
+  kItemViewFile,
+  kItemMoveOutputToA,
+  kItemClearAllNames,
+  kItemInfo,
+  kItemDosShell,
+  kItemExit,
+};
+
+// The items of "Selects".
+enum SelectsItem : int { kItemColumns = 1, kItemRows };
+
+// Adds the seven titles and their pull-down items to the bar and gives it
+// seven rows.
+void buildMainMenu(MenuBar& bar);
+
+}  // namespace ledgra

@@ -1,0 +1,7 @@
+#include "shell/pick_file.h"
+
+namespace ledgra {
+
+PickedFile pickFileName() { return {}; }
+
+}  // namespace ledgra

@@ -1,0 +1,116 @@
+#include "shell/run_command.h"
+
+#include "shell/messages.h"
+#include "shell/shell_quote.h"
+#include "wind/cursor.h"
+#include "wind/input.h"
+#include "wind/save_stack.h"
+#include "wind/screen.h"
+
+namespace ledgra {
+namespace {
+
+constexpr const char* kCombinerWord = "ZvComb";
+constexpr const char* kAnyKey = "Any key to continue...";
+
+// The terminal as the shell and the child share it during one run: handed
+// to the child on creation, and back to the shell on takeBack or at the end
+// of the run whatever way it ends. Text and keys go to whichever holds it.
+class ChildSession {
+ public:
+  explicit ChildSession(ChildHost& host) : host_(host) { host_.handOver(); }
+  ~ChildSession() {
+    try {
+      takeBack();
+    } catch (...) {
+      // The run is already ending on another error.
+    }
+  }
+  ChildSession(const ChildSession&) = delete;
+  ChildSession& operator=(const ChildSession&) = delete;
+
+  void takeBack() {
+    if (handedOver_) host_.takeBack();
+    handedOver_ = false;
+  }
+  void write(const std::string& text) {
+    if (handedOver_) {
+      host_.write(text);
+      return;
+    }
+    const CursorState at = getCursor();
+    fastWrite(at.col, at.row, makeAttr(7, 0), text);
+    gotoXY(at.col + static_cast<int>(text.size()), at.row);
+  }
+  void waitForKey() {
+    if (handedOver_) {
+      host_.waitForKey();
+    } else {
+      getKey(noIdle);
+    }
+  }
+
+ private:
+  ChildHost& host_;
+  bool handedOver_ = true;
+};
+
+// Opens an input again after a run; one that fails shows message 2 and
+// counts as not open from then on.
+void reopenInput(ShellState& state, InputFile& file, bool& open) {
+  state.lastIoError = open ? file.reopen() : 0;
+  if (state.lastIoError == 0) return;
+  showMessage(kMsgInputNotFound, state.lastIoError);
+  open = false;
+}
+
+int runResultMessage(int result) { return result == ChildHost::kNoMemoryToRun ? kMsgNoMemoryToRun : 0; }
+
+}  // namespace
+
+std::string programCommandLine(const std::string& shellDir, const std::string& word, const std::string& argument) {
+  return quoteForShell(shellDir + word) + " " + quoteForShell(argument);
+}
+
+void runCommand(ShellState& state, ChildHost& host) {
+  const bool isShell = state.commandLine == kDosShellCommand;
+  const bool combiner = state.commandLine.find(kCombinerWord) != std::string::npos;
+  if (state.inputAOpen) {
+    state.inputA.close();
+    if (combiner) state.commandLine += " < " + quoteForShell(state.fileNameA);
+  }
+  if (state.inputBOpen) state.inputB.close();
+  const bool redirectOut = combiner && !state.outputName.empty();
+  if (redirectOut) state.commandLine += " > " + quoteForShell(state.outputName);
+
+  pushSavedArea(1, 1, 80, 25, 0);
+  fillBlank(1, 1, 80, 25, 7, 0);
+  gotoXY(1, 1);
+  {
+    ChildSession session(host);
+    int result = 0;
+    if (isShell) {
+      result = host.runInteractiveShell(kDosShellPromptTitle);
+    } else {
+      // The combiner's own output goes to the output file.
+      if (redirectOut) session.write("Running " + std::string(firstCommandWord(state.commandLine)) + "\n");
+      result = host.runCommandLine(state.commandLine);
+    }
+    if (const int message = runResultMessage(result); message != 0) {
+      session.takeBack();
+      showMessage(message, state.lastIoError);
+    }
+    state.lastCommand = state.commandLine;
+    state.commandLine.clear();
+    if (!isShell) {
+      if (state.batchOpen) state.batchFile.writeLine(state.lastCommand);
+      session.write(kAnyKey);
+      session.waitForKey();
+    }
+  }
+  popSavedArea();
+  reopenInput(state, state.inputA, state.inputAOpen);
+  reopenInput(state, state.inputB, state.inputBOpen);
+}
+
+}  // namespace ledgra

@@ -1,0 +1,101 @@
+#include "shell/shell.h"
+
+#include "platform/console/console.h"
+#include "platform/program_path.h"
+#include "setup/config_file.h"
+#include "shell/cut_editor.h"
+#include "shell/files_menu.h"
+#include "shell/find_editor.h"
+#include "shell/main_menu.h"
+#include "shell/shell_screen.h"
+#include "wind/cursor.h"
+#include "wind/mouse.h"
+#include "wind/screen.h"
+#include "wind/video.h"
+
+namespace ledgra {
+namespace {
+
+constexpr char kLightShade = '\xB0';
+constexpr int kQuestionRow = 4;
+
+void runSelectsItem(Shell& shell, int item) {
+  if (item == kItemColumns) runCutEditor(shell);
+  if (item == kItemRows) runFindEditor(shell);
+}
+
+// Runs what the user chose on the bar; the editors of the other titles are
+// not there yet and do nothing.
+void dispatch(Shell& shell, int title) {
+  const int item = shell.menuBar.selectedItem();
+  switch (title) {
+    case 0: shell.quit = askYesNo(kQuestionRow, "Do you want to Quit?") == 1; break;
+    case kTitleFiles: runFilesItem(shell, item); break;
+    case kTitleSelects: runSelectsItem(shell, item); break;
+    case kTitleExit: shell.quit = true; break;
+    default: break;
+  }
+}
+
+void discardWaitingKeys() {
+  while (console().keyWaiting()) console().readKey();
+}
+
+void drawMainScreen(Shell& shell, const ShellOptions& options) {
+  MenuBar& bar = shell.menuBar;
+  bar.init();
+  fillChar(1, 1, 80, 25, 7, 0, kLightShade);
+  // The information box's topics are made once and dropped at once; nothing
+  // of it shows until " Info".
+  showInfo(shell.sharedWindow, false);
+  buildMainMenu(bar);
+  shell.sharedWindow.close();
+  bar.draw();
+  showFilesBox(shell.sharedWindow, shell.state);
+  showStatusLine(shell.state, bar.colors(), StatusMode::kBlank);
+  shell.state.lastCommand.clear();
+  if (options.discardTypeahead) discardWaitingKeys();
+}
+
+void runMainLoop(Shell& shell, const ShellOptions& options) {
+  drawMainScreen(shell, options);
+  MenuBar& bar = shell.menuBar;
+  while (!shell.quit) {
+    shell.state.previewLine.clear();
+    showStatusLine(shell.state, bar.colors(), StatusMode::kLastCommand);
+    shell.state.commandLine.clear();
+    int title = bar.runMenu();
+    dispatch(shell, title);
+    // The next choice starts from the menu used last, from "Files" after Esc.
+    if (title == 0) title = kTitleFiles;
+    if (!shell.quit) {
+      bar.setCurrent(title);
+      bar.drawTopicAt(title, true);
+    }
+  }
+  bar.closeMenus();
+  if (shell.state.batchOpen) shell.state.batchFile.close();
+  shell.state.batchOpen = false;
+}
+
+}  // namespace
+
+void readConfiguredColors(const ShellState& state) {
+  if (const auto colors = readConfigFile(state.shellDir + "zelvor.cfg")) setConfiguredColors(colors->values);
+}
+
+int runShell(Shell& shell, const ShellOptions& options) {
+  initVideo();
+  shell.state.shellDir = options.shellDir.value_or(programDirectory());
+  readConfiguredColors(shell.state);
+  clearAllNames(shell.state);
+  gotoXY(1, 1);
+  runMainLoop(shell, options);
+  mousePointer(false);
+  fillBlank(1, 1, 80, 25, 7, 0);
+  gotoXY(1, 1);
+  console().flush();
+  return 0;
+}
+
+}  // namespace ledgra
