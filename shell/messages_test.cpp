@@ -1,0 +1,76 @@
+// The numbered messages, their box in colour and on a monochrome screen,
+// and the status line's preview.
+#include "shell/messages.h"
+
+#include "shell/shell_screen.h"
+#include "shell/shell_test_fixture.h"
+#include "wind/screen.h"
+
+namespace ledgra {
+namespace {
+
+using MessageTest = ShellTest;
+
+TEST_F(MessageTest, TextsAndTheirResultNumbers) {
+  const std::pair<int, std::string> cases[] = {
+      {1, "Must specify INPUT A file name before doing MARK"},
+      {2, "Input file not found 5"},
+      {8, "Insufficient memory to run DOS command"},
+      {9, "Error reading input file 5"},
+      {11, "Directive file not found"},
+      {12, "Error reading directive file 5"},
+      {0, ""},
+      {13, ""},
+  };
+  for (const auto& [n, text] : cases) EXPECT_EQ(messageText(n, 5), text) << n;
+}
+
+TEST_F(MessageTest, TheBoxIsWhiteOnRedOrBlackOnGreyInMonochrome) {
+  for (const int mode : {3, 7}) {
+    useConsole(mode, true);
+    std::vector<std::string> rows;
+    uint8_t attr = 0;
+    then([&] {
+      rows = screen().region(7, 10, 60, 14);
+      attr = screen().attrAt(10, 11);
+    });
+    screen().pushKey('x');  // only chirps
+    screen().pushKey(kbPgDn);
+    showMessage(kMsgDirectiveNotFound, 0);
+    EXPECT_EQ(attr, mode == 7 ? 0x70 : 0x4F) << mode;
+    EXPECT_EQ(rows[1].substr(0, 30), " \xBA Directive file not found \xBA.");
+    EXPECT_EQ(rows[3].substr(0, 30), " \xBA     PgDn to continue     \xBA.");
+    EXPECT_EQ(screen().bellCount(), 1);
+    EXPECT_EQ(screen().rowText(11), std::string(80, '.'));  // closed again
+  }
+}
+
+TEST_F(MessageTest, ALongTextIsWrappedToFitTheBox) {
+  const std::string name(200, 'n');
+  const auto lines = wrapForMessageBox("File name too long for a directive file: " + name, 64);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "File name too long for a directive file: " + std::string(23, 'n'));
+  const auto many = wrapForMessageBox(std::string(64 * 20, 'x'), 64);
+  ASSERT_EQ(many.size(), 12u);
+  EXPECT_EQ(many[6], "...");
+}
+
+TEST_F(MessageTest, TheStatusLineShowsTheLastSeventyCharactersOfThePreview) {
+  ShellState state;
+  std::string preview;
+  for (int i = 1; i <= 100; ++i) preview += static_cast<char>('!' + i % 90);
+  const ColorSet colors = colorDefaults();
+  for (const auto& [text, shown] : std::vector<std::pair<std::string, std::string>>{
+           {preview, preview.substr(30)}, {"efg-", "efg-"}, {"", ""}}) {
+    state.previewLine = text;
+    showStatusLine(state, colors, StatusMode::kPreview);
+    EXPECT_EQ(screen().rowText(25), ("Sample : " + shown).append(71 - shown.size(), ' '));
+  }
+  state.lastCommand = "ZvTU2 Ledgra.tu";
+  showStatusLine(state, colors, StatusMode::kLastCommand);
+  EXPECT_EQ(screen().text(1, 25, 30), "Last cmd : ZvTU2 Ledgra.tu    ");
+  EXPECT_EQ(screen().attrAt(40, 25), makeAttr(colors.textFg, colors.textBg));
+}
+
+}  // namespace
+}  // namespace ledgra
