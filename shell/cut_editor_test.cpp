@@ -1,0 +1,290 @@
+// The column-cut editor driven from the bar: loading and saving directive
+// files, the batch file's numbered names, the field list and its limits.
+#include "shell/cut_editor.h"
+
+#include "shell/editor_test_support.h"
+#include "shell/files_menu.h"
+#include "shell/shell_test_fixture.h"
+
+namespace ledgra {
+namespace {
+
+class CutEditorTest : public ShellTest {
+ protected:
+  // Input A is 'abcdefgh' once the shell is up.
+  void withInputA(const std::string& name = "a.txt") {
+    dir().write(name, "abcdefgh\r\nsecond line\r\n");
+    then([this, name] { setFileName(shell(), FileKind::kInputA, here(name)); });
+  }
+  void withDirective(const std::string& name, const CutRecord& record) { dir().write(name, record.encode()); }
+  std::string statusLine() { return screen().rowText(25); }
+  std::string toolLine(const std::string& directive) {
+    return std::string(LEDGRA_BIN_DIR) + "/ZvTU2 " + directive;
+  }
+};
+
+// The bottom row of a frame of style 3 around `inside` columns.
+std::string bottomFrame(size_t inside) {
+  std::string row(inside + 2, '\xC4');
+  row.front() = '\xD3';
+  row.back() = '\xBD';
+  return row;
+}
+
+const CutRecord kEfgDash = cutRecordOf({FieldSpec::columns(5, 3), FieldSpec::text("-")});
+
+TEST_F(CutEditorTest, WithoutInputAItIsMessageTwo) {
+  std::string message;
+  openSelectsEditor(screen(), 'C');
+  then([&] { message = screen().text(10, 11, 22); });
+  screen().pushKey(kbPgDn);
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(message, "Input file not found 0");
+}
+
+TEST_F(CutEditorTest, TheMenuItsItemsAndEscBackToTheBar) {
+  withInputA();
+  std::vector<std::string> menu;
+  openSelectsEditor(screen(), 'C');
+  then([&] { menu = screen().region(15, 4, 40, 11); });
+  screen().pushKey(kbEsc);
+  quitShell(screen());
+  runTheShell();
+  const std::string shade = "\xB0";
+  const std::vector<std::string> expected{
+      "\xD6\xC4\xC4\xC4\xC4 ZvTU Options \xC4\xC4\xC4\xC4\xC4\xB7" + shade,
+      "\xBA  Add Field            \xBA" + shade,
+      "\xBA  Remove Field         \xBA" + shade,
+      "\xBA  Update Field         \xBA" + shade,
+      "\xBA  Insert Field         \xBA" + shade,
+      "\xBA  Load Directive File  \xBA" + shade,
+      "\xBA  Execute ZvTU         \xBA" + shade,
+      bottomFrame(23) + shade,
+  };
+  EXPECT_EQ(menu, expected);
+}
+
+TEST_F(CutEditorTest, LoadShowsThePreviewAndExecuteSavesAndRuns) {
+  withInputA();
+  withDirective("Ledgra.tu", kEfgDash);
+  std::string status;
+  openSelectsEditor(screen(), 'C');
+  pick(screen(), 'L');
+  then([&] { status = statusLine(); });
+  pick(screen(), 'E');
+  screen().pushKey('x');
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(status.substr(0, 14), "Sample : efg- ");
+  EXPECT_EQ(host.commandLines, std::vector<std::string>{toolLine("Ledgra.tu")});
+  const auto saved = readRecord<CutRecord>(dir(), "Ledgra.tu");
+  EXPECT_EQ(saved.fields, kEfgDash.fields);
+  EXPECT_EQ(saved.inputFile, here("a.txt"));
+  EXPECT_EQ(saved.outputFile, "");
+  EXPECT_EQ(dir().read("Ledgra.tu").size(), CutRecord::kSize);
+}
+
+TEST_F(CutEditorTest, DirectiveFilesThatCannotBeLoadedLeaveTheRecord) {
+  std::string shortFile(100, '\0');
+  RecordBytes tooMany = kEfgDash.encode();
+  tooMany[CutRecord::kFieldCount] = 51;
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"missing", [] {}, "Directive file not found"},
+      {"directory", [this] { std::filesystem::create_directory(here("Ledgra.tu")); }, "Directive file not found"},
+      {"short", [&] { dir().write("Ledgra.tu", shortFile); }, "Error reading directive file 100"},
+      {"count above 50", [&] { dir().write("Ledgra.tu", tooMany); }, "Error reading directive file 100"},
+      {"unreadable", [this] {
+         withDirective("Ledgra.tu", kEfgDash);
+         std::filesystem::permissions(here("Ledgra.tu"), std::filesystem::perms::none);
+       }, "Error reading directive file 5"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(here("Ledgra.tu"));
+    c.prepare();
+    if (c.message.ends_with(" 5") && ::access(here("Ledgra.tu").c_str(), R_OK) == 0) continue;  // run as root
+    withInputA();
+    std::string message;
+    std::string status;
+    openSelectsEditor(screen(), 'C');
+    pick(screen(), 'L');
+    then([&] { message = screen().text(10, 11, static_cast<int>(c.message.size())); });
+    screen().pushKey(kbPgDn);
+    then([&] { status = statusLine(); });
+    screen().pushKey(kbEsc);
+    quitShell(screen());
+    shell().quit = false;
+    runTheShell();
+    EXPECT_EQ(message, c.message) << c.name;
+    EXPECT_EQ(status, "Sample : " + std::string(71, ' ')) << c.name;
+    EXPECT_TRUE(shell().cutRecord.fields.empty()) << c.name;
+  }
+}
+
+TEST_F(CutEditorTest, SavingTwiceLeavesOneDefaultFileWithTheSecondRecord) {
+  withInputA();
+  withDirective("Ledgra.tu", kEfgDash);
+  openSelectsEditor(screen(), 'C');
+  pick(screen(), 'E');  // no fields
+  screen().pushKey('x');
+  then([&] { EXPECT_TRUE(readRecord<CutRecord>(dir(), "Ledgra.tu").fields.empty()); });
+  screen().pushKeys({kbEnter, keyWordForChar('C'), kbEnter});  // "Selects" is current again
+  pick(screen(), 'L');
+  pick(screen(), 'E');
+  screen().pushKey('x');
+  quitShell(screen());
+  runTheShell();
+  EXPECT_TRUE(readRecord<CutRecord>(dir(), "Ledgra.tu").fields.empty());
+  EXPECT_EQ(host.commandLines.size(), 2u);
+}
+
+TEST_F(CutEditorTest, WithABatchFileEachRunKeepsItsOwnNumberedFileAndLine) {
+  withInputA();
+  std::filesystem::create_directory(here("jobs dir"));
+  then([&] { setFileName(shell(), FileKind::kBatch, here("jobs dir/daily.txt")); });
+  withDirective("Ledgra.tu", kEfgDash);
+  openSelectsEditor(screen(), 'C');
+  pick(screen(), 'L');
+  pick(screen(), 'E');
+  screen().pushKey('x');
+  for (int run = 2; run <= 3; ++run) {
+    then([&] { withDirective("Ledgra.tu", kEfgDash); });
+    screen().pushKeys({kbEnter, keyWordForChar('C'), kbEnter});
+    pick(screen(), 'L');
+    pick(screen(), 'E');
+    screen().pushKey('x');
+  }
+  // A load right after such a run finds no default file.
+  std::string message;
+  screen().pushKeys({kbEnter, keyWordForChar('C'), kbEnter});
+  pick(screen(), 'L');
+  then([&] { message = screen().text(10, 11, 24); });
+  screen().pushKeys({kbPgDn, kbEsc});
+  quitShell(screen());
+  runTheShell();
+
+  std::string expectedBatch;
+  for (int n = 1; n <= 3; ++n) {
+    const std::string name = here("jobs dir/daily.T" + std::to_string(n));
+    EXPECT_EQ(readRecord<CutRecord>(dir(), "jobs dir/daily.T" + std::to_string(n)).fields, kEfgDash.fields);
+    expectedBatch += std::string(LEDGRA_BIN_DIR) + "/ZvTU2 '" + name + "'\n";
+  }
+  EXPECT_EQ(dir().read("jobs dir/daily.BAT"), expectedBatch);
+  EXPECT_FALSE(dir().exists("Ledgra.tu"));
+  EXPECT_EQ(message, "Directive file not found");
+}
+
+TEST_F(CutEditorTest, RemoveChoosesFromTheFieldList) {
+  withInputA();
+  withDirective("Ledgra.tu", cutRecordOf({FieldSpec::columns(1, 2), FieldSpec::text("-"), FieldSpec::columns(5, 3)}));
+  std::vector<std::string> list;
+  std::string status;
+  openSelectsEditor(screen(), 'C');
+  pick(screen(), 'L');
+  pick(screen(), 'R');
+  then([&] { list = screen().region(15, 4, 24, 8); });
+  screen().pushKey(kbEsc);  // nothing removed
+  pick(screen(), 'R');
+  pickLine(screen(), 2);
+  then([&] { status = statusLine(); });
+  screen().pushKey(kbEsc);
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(list, (std::vector<std::string>{"\xD6 Field \xC4\xB7", "\xBA  1 ab  \xBA", "\xBA  2 -   \xBA",
+                                            "\xBA  3 efg \xBA", bottomFrame(8)}));
+  EXPECT_EQ(status.substr(0, 15), "Sample : abefg ");
+  EXPECT_EQ(shell().cutRecord.fields.size(), 2u);
+}
+
+TEST_F(CutEditorTest, TheFieldListShowsTenRowsOfTwelveAndCutsLongTexts) {
+  withInputA();
+  std::vector<FieldSpec> fields;
+  for (int i = 1; i <= 12; ++i) fields.push_back(FieldSpec::text(std::string(40, static_cast<char>('a' + i))));
+  withDirective("Ledgra.tu", cutRecordOf(fields));
+  std::vector<std::string> list;
+  openSelectsEditor(screen(), 'C');
+  pick(screen(), 'L');
+  pick(screen(), 'R');
+  screen().pushKey(kbEnd);
+  then([&] { list = screen().region(15, 4, 60, 16); });
+  screen().pushKeys({kbEsc, kbEsc});
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(list[1].substr(0, 7), "\xBA  3 dd");   // scrolled: entries 3 .. 12
+  EXPECT_EQ(list[10].substr(0, 7), "\xBA  12 m");
+  EXPECT_EQ(list[11].substr(0, 2), "\xD3\xC4");     // ten rows
+}
+
+TEST_F(CutEditorTest, RemoveUpdateAndInsertDoNothingOnAnEmptyList) {
+  withInputA();
+  openSelectsEditor(screen(), 'C');
+  for (char item : {'R', 'U', 'I'}) pick(screen(), item);
+  screen().pushKey(kbEsc);
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(screen().scriptLeft(), 0u);
+  EXPECT_TRUE(shell().cutRecord.fields.empty());
+}
+
+TEST_F(CutEditorTest, AFiftyFirstFieldIsRefused) {
+  withInputA();
+  withDirective("Ledgra.tu", cutRecordOf(std::vector<FieldSpec>(50, FieldSpec::text("x"))));
+  std::vector<std::string> messages;
+  auto noteMessage = [&] { then([&] { messages.push_back(screen().text(10, 11, 18)); }); };
+  openSelectsEditor(screen(), 'C');
+  pick(screen(), 'L');
+  pick(screen(), 'A');
+  noteMessage();
+  screen().pushKey(kbPgDn);
+  pick(screen(), 'I');
+  noteMessage();
+  screen().pushKeys({kbPgDn, kbEsc});
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(messages, (std::vector<std::string>{"At most 50 entries", "At most 50 entries"}));
+  EXPECT_EQ(shell().cutRecord.fields.size(), 50u);
+}
+
+TEST_F(CutEditorTest, LongNamesAreStoredRelativeOrTheRunIsRefused) {
+  // Longer than 79 characters from the root, but not from here.
+  const std::string deep = std::string(30, 'd') + "/" + std::string(30, 'e');
+  ASSERT_GT(here(deep + "/a.txt").size(), 79u);
+  std::filesystem::create_directories(here(deep));
+  withInputA(deep + "/a.txt");
+  withDirective("Ledgra.tu", kEfgDash);
+  std::vector<std::string> message;
+  openSelectsEditor(screen(), 'C');
+  pick(screen(), 'L');
+  pick(screen(), 'E');
+  screen().pushKey('x');
+  std::string storedInput;
+  then([&] { storedInput = readRecord<CutRecord>(dir(), "Ledgra.tu").inputFile; });
+  // An output name that cannot be held, even relative to here.
+  std::string tooLong = "/";
+  tooLong.append(90, 'o').append(".txt");
+  then([&] { setFileName(shell(), FileKind::kOutput, tooLong); });
+  screen().pushKeys({kbEnter, keyWordForChar('C'), kbEnter});
+  pick(screen(), 'L');
+  then([&] { std::filesystem::remove(here("Ledgra.tu")); });
+  pick(screen(), 'E');
+  then([&] { message = screen().region(10, 11, 73, 13); });
+  screen().pushKey(kbPgDn);
+  screen().pushKey(kbEsc);  // still in the editor
+  quitShell(screen());
+  runTheShell();
+
+  ASSERT_EQ(host.commandLines.size(), 1u);
+  EXPECT_EQ(storedInput, deep + "/a.txt");
+  EXPECT_FALSE(dir().exists("Ledgra.tu"));
+  EXPECT_EQ(message[0], "File name too long for a directive file: /" + std::string(22, 'o'));
+  EXPECT_EQ(message[1].substr(0, 64), std::string(64, 'o'));
+  EXPECT_EQ(message[2].substr(0, 8), "oooo.txt");
+}
+
+}  // namespace
+}  // namespace ledgra

@@ -1,0 +1,62 @@
+#pragma once
+
+// Driving the editors from the bar with scripted keys, and directive files
+// for them to load.
+
+#include <string>
+
+#include "platform/console/headless_console.h"
+#include "tests/support/program_runner.h"
+#include "tools/frame/records/cut_record.h"
+#include "tools/frame/records/find_record.h"
+#include "wind/keys.h"
+
+namespace ledgra {
+
+// From the bar: "Selects", then the item with this first letter ('C' the
+// column-cut editor, 'R' the row-selection editor).
+inline void openSelectsEditor(HeadlessConsole& screen, char item) {
+  screen.pushKey(keyWordForChar('S'));
+  screen.pushKey(kbEnter);
+  screen.pushKey(keyWordForChar(item));
+  screen.pushKey(kbEnter);
+}
+
+// An item of a pick list by its first letter.
+inline void pick(HeadlessConsole& screen, char first) {
+  screen.pushKey(keyWordForChar(first));
+  screen.pushKey(kbEnter);
+}
+
+// The n-th line of a pick list that shows its first line highlighted.
+inline void pickLine(HeadlessConsole& screen, int n) {
+  for (int i = 1; i < n; ++i) screen.pushKey(kbDown);
+  screen.pushKey(kbEnter);
+}
+
+// Quits from the bar by its "Exit" title.
+inline void quitShell(HeadlessConsole& screen) { pick(screen, 'E'); }
+
+inline CutRecord cutRecordOf(std::vector<FieldSpec> fields) {
+  CutRecord record;
+  record.fields = std::move(fields);
+  return record;
+}
+
+inline FindCondition condition(uint8_t connective, uint8_t start, uint8_t length, std::string value = "") {
+  FindCondition c;
+  c.connective = connective;
+  c.start = start;
+  c.length = length;
+  c.value = std::move(value);
+  return c;
+}
+
+template <class Record>
+Record readRecord(const testing::TempDir& dir, const std::string& name) {
+  const std::string bytes = dir.read(name);
+  const RecordBytes raw(bytes.begin(), bytes.end());
+  return Record::decode(RecordReader(raw));
+}
+
+}  // namespace ledgra
