@@ -216,7 +216,7 @@ void TerminalConsole::mousePosition(int& col, int& row) const {
 
 void TerminalConsole::flush() {
   if (suspended_) return;
-  takeBackTerminal();
+  followJobControl();
   followResize();
   drawChangedCells();
   std::string cursorStyleBytes;
@@ -231,6 +231,7 @@ void TerminalConsole::idleWait() {
   readInput();
   if (!keys_.empty() || !mouseEvents_.empty()) return;
   input_.waitForInput(kIdlePollMs);
+  followJobControl();
   readInput();
 }
 
@@ -250,13 +251,9 @@ void TerminalConsole::suspend() {
 void TerminalConsole::resume() {
   if (!suspended_) return;
   suspended_ = false;
-  terminal_restore::takeContinued();  // the full redraw below covers a stop meanwhile
-  terminal_restore::setArmed(true);
-  if (mouseInstalled_) writeToTerminal(kMouseOn);
-  clearok(curscr, TRUE);
-  shownValid_ = false;
-  cursorStyleKnown_ = false;
+  terminal_restore::takeContinued();  // the full redraw covers a stop meanwhile
   decoder_.reset();
+  takeTerminalBack();
   flush();
 }
 
@@ -288,11 +285,25 @@ void TerminalConsole::accept(const InputEvent& event) {
   }
 }
 
-// After a stop and continue the terminal was the shell's: leave the screen
-// library's mode and enter it again, which redraws everything.
-void TerminalConsole::takeBackTerminal() {
-  if (!terminal_restore::takeContinued()) return;
-  endwin();
+// Ctrl+Z: hands the terminal back, stops, and takes it again when
+// continued. A stop from outside (SIGSTOP) left the screen in place, but the
+// shell may have changed the modes and written over it.
+void TerminalConsole::followJobControl() {
+  if (terminal_restore::takeStopRequest()) {
+    terminal_restore::restoreNow();
+    terminal_restore::stopProcess();
+    terminal_restore::takeContinued();
+    takeTerminalBack();
+  } else if (terminal_restore::takeContinued()) {
+    reset_prog_mode();
+    takeTerminalBack();
+  }
+}
+
+// After a child or a stop: program modes, mouse reports, and everything
+// drawn anew at the next update.
+void TerminalConsole::takeTerminalBack() {
+  terminal_restore::setArmed(true);
   if (mouseInstalled_) writeToTerminal(kMouseOn);
   clearok(curscr, TRUE);
   shownValid_ = false;

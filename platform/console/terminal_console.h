@@ -69,7 +69,8 @@ class TerminalConsole final : public Console {
  private:
   void readInput();
   void accept(const InputEvent& event);
-  void takeBackTerminal();
+  void followJobControl();
+  void takeTerminalBack();
   void followResize();
   void drawChangedCells();
   void drawCell(int index);

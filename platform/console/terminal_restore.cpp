@@ -24,6 +24,8 @@ void (*gLeave)() = nullptr;
 volatile sig_atomic_t gArmed = 0;
 volatile sig_atomic_t gResized = 0;
 volatile sig_atomic_t gContinued = 0;
+volatile sig_atomic_t gStopRequested = 0;
+bool gCatchesStop = false;
 
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
 struct sigaction gPrevious[NSIG];
@@ -74,26 +76,27 @@ void onEndingSignal(int signal) {
   errno = savedErrno;
 }
 
-// Ctrl+Z: hand the terminal back, stop, and on continuing let the console
-// take it again (SIGCONT sets the flag).
+void installStopHandler();
+
+// Ctrl+Z while the program holds the terminal: the console stops the
+// program at its next wait, after handing the terminal back properly.
+// Otherwise (a child has the terminal) the program stops at once.
 void onStop(int) {
   const int savedErrno = errno;
-  if (gArmed) leaveFromSignal();
-  struct sigaction stop{};
-  stop.sa_handler = SIG_DFL;
-  sigemptyset(&stop.sa_mask);
-  sigaction(SIGTSTP, &stop, nullptr);
-  raise(SIGTSTP);
-  sigset_t tstp;
-  sigemptyset(&tstp);
-  sigaddset(&tstp, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &tstp, nullptr);  // the stop happens here
-  struct sigaction again{};
-  again.sa_handler = onStop;
-  sigemptyset(&again.sa_mask);
-  again.sa_flags = SA_RESTART;
-  sigaction(SIGTSTP, &again, nullptr);
+  if (gArmed) {
+    gStopRequested = 1;
+  } else {
+    stopProcess();
+  }
   errno = savedErrno;
+}
+
+void installStopHandler() {
+  struct sigaction action{};
+  action.sa_handler = onStop;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTSTP, &action, nullptr);
 }
 
 void onContinue(int) { gContinued = 1; }
@@ -128,6 +131,9 @@ void installHooks() {
   installed = true;
   for (const int signal : kEndingSignals) catchSignal(signal, onEndingSignal, 0);
   catchSignal(SIGTSTP, onStop, SA_RESTART);
+  struct sigaction stop{};
+  sigaction(SIGTSTP, nullptr, &stop);
+  gCatchesStop = stop.sa_handler == onStop;
   catchSignal(SIGCONT, onContinue, SA_RESTART);
   catchSignal(SIGWINCH, onResize, SA_RESTART);
   gPreviousTerminate = std::set_terminate(onTerminate);
@@ -164,6 +170,25 @@ bool takeResized() {
   const bool resized = gResized != 0;
   gResized = 0;
   return resized;
+}
+
+bool takeStopRequest() {
+  const bool requested = gStopRequested != 0;
+  gStopRequested = 0;
+  return requested;
+}
+
+void stopProcess() {
+  struct sigaction stop{};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, nullptr);
+  raise(SIGTSTP);
+  sigset_t tstp;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &tstp, nullptr);  // inside the handler the stop happens here
+  if (gCatchesStop) installStopHandler();
 }
 
 bool takeContinued() {

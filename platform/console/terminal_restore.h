@@ -6,9 +6,9 @@
 
 // Putting the terminal back as the program found it, on every way out: the
 // normal end, std::exit, an uncaught exception, the signals that end a
-// program (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT), and a stop (Ctrl+Z)
-// until the program is continued. Also notes resizes and continues for the
-// console to redraw.
+// program (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT), and a stop (Ctrl+Z,
+// carried out by the console at its next wait). Also notes resizes and
+// continues for the console to redraw.
 namespace ledgra::terminal_restore {
 
 struct Modes {
@@ -34,9 +34,14 @@ bool armed();
 // Restores the terminal if armed, then disarms. Idempotent.
 void restoreNow() noexcept;
 
-// Reading clears them: the terminal changed size; the program was continued
-// after a stop (its screen must be taken back and redrawn).
+// Reading clears them: the terminal changed size; the user asked for a stop
+// (Ctrl+Z) while the program held the terminal; the program was continued
+// after a stop (its screen must be redrawn).
 bool takeResized();
+bool takeStopRequest();
 bool takeContinued();
+
+// Stops the process as SIGTSTP does by default; returns once continued.
+void stopProcess();
 
 }  // namespace ledgra::terminal_restore
