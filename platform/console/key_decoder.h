@@ -7,18 +7,18 @@
 namespace ledgra {
 
 // Where the key decoder gets its bytes: the terminal, or a string in tests.
-class ByteSource {
+class TimedByteSource {
  public:
-  virtual ~ByteSource() = default;
+  virtual ~TimedByteSource() = default;
   // The next byte (0 .. 255), or -1 when none arrives within `timeoutMs`
   // milliseconds (0: only a byte that is already waiting).
   virtual int nextByte(int timeoutMs) = 0;
 };
 
 // Bytes from a string; at its end no byte ever arrives.
-class StringByteSource : public ByteSource {
+class StringTimedSource : public TimedByteSource {
  public:
-  explicit StringByteSource(std::string bytes) : bytes_(std::move(bytes)) {}
+  explicit StringTimedSource(std::string bytes) : bytes_(std::move(bytes)) {}
   int nextByte(int) override {
     return position_ < bytes_.size() ? static_cast<uint8_t>(bytes_[position_++]) : -1;
   }
@@ -51,7 +51,7 @@ class KeyDecoder {
   // How long the bytes after an Esc may take to count as one sequence.
   static constexpr int kEscapeDelayMs = 25;
 
-  explicit KeyDecoder(ByteSource& source, int escapeDelayMs = kEscapeDelayMs)
+  explicit KeyDecoder(TimedByteSource& source, int escapeDelayMs = kEscapeDelayMs)
       : source_(source), escapeDelayMs_(escapeDelayMs) {}
 
   // The next input from the bytes that are waiting; nothing once no byte is
@@ -74,7 +74,7 @@ class KeyDecoder {
   std::optional<InputEvent> decodeClassicMouse();
   std::optional<InputEvent> decodeUtf8(int lead);
 
-  ByteSource& source_;
+  TimedByteSource& source_;
   int escapeDelayMs_;
   std::string heldBack_;  // bytes read ahead that begin the next input
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ using Kind = InputEvent::Kind;
 // Bytes that arrive in bursts: within a burst each byte is there at once;
 // between two bursts one wait runs out with nothing, as when a person
 // presses Esc and, after a while, another key.
-class BurstSource : public ByteSource {
+class BurstSource : public TimedByteSource {
  public:
   explicit BurstSource(std::vector<std::string> bursts) : bursts_(std::move(bursts)) {}
   int nextByte(int) override {
@@ -170,6 +171,29 @@ TEST(KeyDecoder, MouseReports) {
     EXPECT_EQ(events[1].key, 0x1E61) << c.what << ": the key after the report";
   }
   EXPECT_TRUE(decode({"\x1b[<0;12M", "\x1b[<0;1;2;3M"}).empty()) << "wrong parameter counts";
+}
+
+// Random strings of sequence pieces, cut by waits at random: decoding ends,
+// and every mouse event lies on the screen.
+TEST(KeyDecoder, RandomSequencePiecesNeverLeaveTheScreen) {
+  const std::string pieces[] = {"\x1b", "[", "<", "O", ";", "1", "5", "99999999999", "~", "M",
+                                "m", "A", "\xc3", "\xa9", "\xe2", "a", " ", "\x7f", "[M"};
+  std::mt19937 random(20261220);
+  for (int round = 0; round < 5000; ++round) {
+    std::vector<std::string> bursts(1);
+    const int count = static_cast<int>(random() % 40);
+    for (int index = 0; index < count; ++index) {
+      if (random() % 8 == 0) bursts.emplace_back();
+      bursts.back() += pieces[random() % std::size(pieces)];
+    }
+    for (const InputEvent& event : decode(bursts)) {
+      if (event.kind == Kind::key) continue;
+      ASSERT_GE(event.col, 1);
+      ASSERT_LE(event.col, 80);
+      ASSERT_GE(event.row, 1);
+      ASSERT_LE(event.row, 25);
+    }
+  }
 }
 
 }  // namespace

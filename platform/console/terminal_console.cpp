@@ -39,6 +39,7 @@ struct Session {
   bool mouse = false;
   std::string setCursorStyle;    // the terminal's cursor style sequence, if any
   std::string resetCursorStyle;  // and its reset
+  bool cursorStyleSet = false;   // the style was changed: reset it on leaving
 };
 Session gSession;
 
@@ -62,7 +63,8 @@ void writeToTerminal(const std::string& bytes) {
 
 // What the screen library does not undo itself: the mouse and cursor modes.
 std::string modeResetBytes() {
-  return (gSession.mouse ? kMouseOff : "") + gSession.resetCursorStyle;
+  return (gSession.mouse ? kMouseOff : "") +
+         (gSession.cursorStyleSet ? gSession.resetCursorStyle : "");
 }
 
 // The whole restore for a signal handler, which cannot call the library:
@@ -359,9 +361,14 @@ void TerminalConsole::showCursor(std::string& styleBytes) {
     return;
   }
   curs_set(1);
-  if (!cursorStyleKnown_ || style != shownCursorStyle_)
+  if (!cursorStyleKnown_ || style != shownCursorStyle_) {
     styleBytes = tiparm(gSession.setCursorStyle.c_str(),
                         block ? kBlockCursorStyle : kUnderlineCursorStyle);
+    if (!gSession.cursorStyleSet) {
+      gSession.cursorStyleSet = true;
+      terminal_restore::setLeaveBytes(signalLeaveBytes());
+    }
+  }
   shownCursorStyle_ = style;
   cursorStyleKnown_ = true;
 }

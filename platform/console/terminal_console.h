@@ -57,7 +57,8 @@ class TerminalConsole final : public Console {
   bool mouseEventWaiting() override;
   MouseEvent readMouseEvent() override;
   void mousePosition(int& col, int& row) const override;
-  void showMousePointer(bool visible) override { pointerVisible_ = visible; }
+  // The terminal draws its own pointer.
+  void showMousePointer(bool) override {}
 
   void flush() override;
   void idleWait() override;
@@ -83,7 +84,6 @@ class TerminalConsole final : public Console {
   KeyDecoder decoder_;
   Palette palette_;
   bool mouseInstalled_;
-  bool pointerVisible_ = true;
   bool suspended_ = false;
 
   std::deque<uint16_t> keys_;

@@ -9,7 +9,7 @@ namespace ledgra {
 
 // The bytes the terminal sends, read from its file descriptor without ever
 // blocking longer than asked.
-class TerminalInput : public ByteSource {
+class TerminalInput : public TimedByteSource {
  public:
   explicit TerminalInput(int fd) : fd_(fd) {}
 

@@ -39,6 +39,7 @@ void drawFrame(Console& console) {
   write(console, 3, 10, 0x04, "red");
   write(console, 7, 10, 0x9E, "yellow-on-light-blue");
   write(console, 3, 12, 0x07, "pid " + std::to_string(getpid()));
+  write(console, 20, 12, 0x07, "mode " + std::to_string(console.videoMode()));
 }
 
 // Draws, then shows input until a key ends the program: q returns, x calls

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -86,7 +87,6 @@ class TmuxPane {
   // The pane's text, wrapped lines joined.
   std::string screen() { return run({"capture-pane", "-p", "-J"}); }
   std::vector<std::string> lines() { return splitLines(screen()); }
-  std::string screenWithColours() { return run({"capture-pane", "-p", "-e"}); }
   std::string format(const std::string& name) {
     std::string value = run({"display-message", "-p", "#{" + name + "}"});
     while (!value.empty() && value.back() == '\n') value.pop_back();
@@ -186,20 +186,51 @@ TEST_F(TerminalConsoleTest, DrawsBoxCharactersAndColours) {
   EXPECT_EQ(lines[7], "└" + horizontal + "┘");
   EXPECT_EQ(lines[9].substr(0, 6), "  red ");
 
-  // Red foreground (terminal colour 1); yellow on a bright (not blinking)
-  // light-blue background (terminal colours 11 on 12).
-  const std::string coloured = pane->screenWithColours();
-  const size_t red = coloured.find("red");
-  ASSERT_NE(red, std::string::npos);
-  EXPECT_NE(coloured.rfind("31", red), std::string::npos);
-  const size_t yellow = coloured.find("yellow-on-light-blue");
-  ASSERT_NE(yellow, std::string::npos);
-  const std::string before = coloured.substr(red, yellow - red);
-  EXPECT_NE(before.find("93"), std::string::npos) << before;
-  EXPECT_NE(before.find("104"), std::string::npos) << before;
   EXPECT_EQ(pane->format("alternate_on"), "1");
   pane->type("q");
   EXPECT_EQ(probeExitCode(*pane), 0);
+}
+
+// The numbers of the SGR sequences in `text`.
+std::vector<int> sgrCodes(const std::string& text) {
+  std::vector<int> codes;
+  for (size_t at = text.find("\x1b["); at != std::string::npos; at = text.find("\x1b[", at + 1)) {
+    const size_t end = text.find('m', at);
+    if (end == std::string::npos) break;
+    std::istringstream numbers(text.substr(at + 2, end - at - 2));
+    for (std::string number; std::getline(numbers, number, ';');)
+      if (!number.empty()) codes.push_back(std::stoi(number));
+  }
+  return codes;
+}
+
+// Yellow on light blue (attribute 0x9E) on sixteen colours, on eight (bold
+// yellow on blue), and on a monochrome terminal (bold reverse, video mode 7).
+TEST_F(TerminalConsoleTest, ColoursFollowTheTerminal) {
+  const struct {
+    const char* term;
+    const char* mode;
+    std::vector<int> codes;
+  } cases[] = {
+      {"tmux-256color", "mode 3", {93, 104}},
+      {"screen", "mode 3", {1, 33, 44}},
+      {"vt100", "mode 7", {1, 7}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.term);
+    auto pane = openPane();
+    pane->typeLine(std::string("clear; TERM=") + c.term + " " + CONSOLE_PROBE);
+    ASSERT_TRUE(pane->waitForText(c.mode)) << pane->screen();
+    const std::string coloured = pane->run({"capture-pane", "-p", "-e"});
+    const size_t red = coloured.find("red");
+    const size_t yellow = coloured.find("yellow-on-light-blue");
+    ASSERT_LT(red, yellow);
+    const std::vector<int> codes = sgrCodes(coloured.substr(red, yellow - red));
+    for (const int code : c.codes)
+      EXPECT_NE(std::find(codes.begin(), codes.end(), code), codes.end()) << code;
+    pane->type("q");
+    EXPECT_EQ(probeExitCode(*pane), 0);
+  }
 }
 
 TEST_F(TerminalConsoleTest, KeysAndMousePressesArriveAsKeyWords) {
@@ -335,6 +366,27 @@ TEST_F(TerminalConsoleTest, ResizeRedrawsEverything) {
   EXPECT_EQ(lines[7].substr(0, std::string("└──").size()), "└──");
   pane->type("q");
   EXPECT_EQ(probeExitCode(*pane), 0);
+}
+
+// A program that ignores SIGHUP still ends when its terminal goes away,
+// instead of waiting on a dead terminal.
+TEST_F(TerminalConsoleTest, EndsWhenTheTerminalIsGone) {
+  auto pane = openPane();
+  pane->typeLine("clear; (trap '' HUP; exec " + std::string(CONSOLE_PROBE) + ")");
+  ASSERT_TRUE(pane->waitForText("console probe")) << pane->screen();
+  const pid_t pid = probePid(*pane);
+  ASSERT_GT(pid, 0);
+  pane->run({"kill-pane"});
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  bool ended = false;
+  while (!ended && std::chrono::steady_clock::now() < deadline) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    ended = text.empty() || text.substr(text.rfind(')') + 2, 1) == "Z";
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(ended);
+  if (!ended) kill(pid, SIGKILL);
 }
 
 // utime + stime of a process, in clock ticks.

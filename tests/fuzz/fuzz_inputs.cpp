@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/console/console.h"
+#include "platform/console/key_decoder.h"
 #include "platform/text_reader.h"
 #include "tools/frame/record_codec.h"
 #include "tools/frame/records/cut_record.h"
@@ -33,11 +35,23 @@ void readLines(const uint8_t* data, size_t size) {
     if (line.size() > TextReader::kMaxLine) __builtin_trap();
 }
 
+// Terminal bytes: every event a decoder gives lies on the screen.
+void decodeKeys(const uint8_t* data, size_t size) {
+  StringTimedSource source(std::string(data, data + size));
+  KeyDecoder decoder(source);
+  while (const std::optional<InputEvent> event = decoder.next()) {
+    if (event->kind == InputEvent::Kind::key) continue;
+    if (event->col < 1 || event->col > kScreenColumns || event->row < 1 || event->row > kScreenRows)
+      __builtin_trap();
+  }
+}
+
 using Target = void (*)(const uint8_t*, size_t);
 
 // One entry per decoder; new records add theirs here.
 const Target kTargets[] = {
     readLines,
+    decodeKeys,
     decodeRecord<CutRecord>,
 };
 
