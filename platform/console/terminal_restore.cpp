@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -21,17 +22,20 @@ int gFd = -1;
 termios gShellMode{};
 void (*gLeave)() = nullptr;
 
-volatile sig_atomic_t gArmed = 0;
-volatile sig_atomic_t gResized = 0;
-volatile sig_atomic_t gContinued = 0;
-volatile sig_atomic_t gStopRequested = 0;
+// Lock-free atomics are safe in signal handlers; exchange takes a flag
+// without losing a signal that sets it meanwhile.
+static_assert(std::atomic<bool>::is_always_lock_free);
+std::atomic<bool> gArmed = false;
+std::atomic<bool> gResized = false;
+std::atomic<bool> gContinued = false;
+std::atomic<bool> gStopRequested = false;
 bool gCatchesStop = false;
 
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
 struct sigaction gPrevious[NSIG];
 std::terminate_handler gPreviousTerminate = nullptr;
 
-// Blocks every signal the handlers watch for the lifetime of the guard.
+// Blocks all signals for the lifetime of the guard.
 class SignalBlock {
  public:
   SignalBlock() {
@@ -67,16 +71,19 @@ void leaveFromSignal() {
 // signal take it.
 void onEndingSignal(int signal) {
   const int savedErrno = errno;
-  if (gArmed) {
-    gArmed = 0;
-    leaveFromSignal();
-  }
+  if (gArmed.exchange(false)) leaveFromSignal();
   sigaction(signal, &gPrevious[signal], nullptr);
   raise(signal);  // delivered when this handler returns
   errno = savedErrno;
 }
 
-void installStopHandler();
+void setHandler(int signal, void (*handler)(int), int flags) {
+  struct sigaction action{};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  sigaction(signal, &action, nullptr);
+}
 
 // Ctrl+Z while the program holds the terminal: the console stops the
 // program at its next wait, after handing the terminal back properly.
@@ -84,23 +91,15 @@ void installStopHandler();
 void onStop(int) {
   const int savedErrno = errno;
   if (gArmed) {
-    gStopRequested = 1;
+    gStopRequested = true;
   } else {
     stopProcess();
   }
   errno = savedErrno;
 }
 
-void installStopHandler() {
-  struct sigaction action{};
-  action.sa_handler = onStop;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGTSTP, &action, nullptr);
-}
-
-void onContinue(int) { gContinued = 1; }
-void onResize(int) { gResized = 1; }
+void onContinue(int) { gContinued = true; }
+void onResize(int) { gResized = true; }
 
 void onTerminate() {
   restoreNow();
@@ -110,17 +109,15 @@ void onTerminate() {
 
 void onExit() { restoreNow(); }
 
-// Catches `signal` unless the program was started with it ignored.
-void catchSignal(int signal, void (*handler)(int), int flags) {
+// Catches `signal` unless the program was started with it ignored; true
+// when caught.
+bool catchSignal(int signal, void (*handler)(int), int flags) {
   struct sigaction current{};
   sigaction(signal, nullptr, &current);
-  if (current.sa_handler == SIG_IGN) return;
+  if (current.sa_handler == SIG_IGN) return false;
   gPrevious[signal] = current;
-  struct sigaction action{};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = flags;
-  sigaction(signal, &action, nullptr);
+  setHandler(signal, handler, flags);
+  return true;
 }
 
 }  // namespace
@@ -130,10 +127,7 @@ void installHooks() {
   if (installed) return;
   installed = true;
   for (const int signal : kEndingSignals) catchSignal(signal, onEndingSignal, 0);
-  catchSignal(SIGTSTP, onStop, SA_RESTART);
-  struct sigaction stop{};
-  sigaction(SIGTSTP, nullptr, &stop);
-  gCatchesStop = stop.sa_handler == onStop;
+  gCatchesStop = catchSignal(SIGTSTP, onStop, SA_RESTART);
   catchSignal(SIGCONT, onContinue, SA_RESTART);
   catchSignal(SIGWINCH, onResize, SA_RESTART);
   gPreviousTerminate = std::set_terminate(onTerminate);
@@ -155,46 +149,29 @@ void setLeaveBytes(const std::string& leaveBytes) {
   std::memcpy(gLeaveBytes, leaveBytes.data(), gLeaveLength);
 }
 
-void setArmed(bool armed) { gArmed = armed ? 1 : 0; }
+void setArmed(bool armed) { gArmed = armed; }
 
-bool armed() { return gArmed != 0; }
+bool armed() { return gArmed; }
 
 void restoreNow() noexcept {
   SignalBlock block;  // a signal meanwhile finds the terminal restored
-  if (!gArmed) return;
-  gArmed = 0;
-  if (gLeave) gLeave();
+  if (gArmed.exchange(false) && gLeave) gLeave();
 }
 
-bool takeResized() {
-  const bool resized = gResized != 0;
-  gResized = 0;
-  return resized;
-}
+bool takeResized() { return gResized.exchange(false); }
 
-bool takeStopRequest() {
-  const bool requested = gStopRequested != 0;
-  gStopRequested = 0;
-  return requested;
-}
+bool takeStopRequest() { return gStopRequested.exchange(false); }
 
 void stopProcess() {
-  struct sigaction stop{};
-  stop.sa_handler = SIG_DFL;
-  sigemptyset(&stop.sa_mask);
-  sigaction(SIGTSTP, &stop, nullptr);
+  setHandler(SIGTSTP, SIG_DFL, 0);
   raise(SIGTSTP);
   sigset_t tstp;
   sigemptyset(&tstp);
   sigaddset(&tstp, SIGTSTP);
   sigprocmask(SIG_UNBLOCK, &tstp, nullptr);  // inside the handler the stop happens here
-  if (gCatchesStop) installStopHandler();
+  if (gCatchesStop) setHandler(SIGTSTP, onStop, SA_RESTART);
 }
 
-bool takeContinued() {
-  const bool continued = gContinued != 0;
-  gContinued = 0;
-  return continued;
-}
+bool takeContinued() { return gContinued.exchange(false); }
 
 }  // namespace ledgra::terminal_restore
