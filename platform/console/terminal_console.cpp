@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <type_traits>
 
 #include "platform/console/cp437.h"
 #include "platform/console/terminal_restore.h"
@@ -32,22 +33,27 @@ constexpr const char kMouseOff[] = "\x1b[?1006l\x1b[?1003l";
 constexpr int kBlockCursorStyle = 1;
 constexpr int kUnderlineCursorStyle = 3;
 
-// The one terminal the process holds.
-struct Session {
-  bool open = false;
-  SCREEN* screen = nullptr;
-  bool mouse = false;
-  std::string setCursorStyle;    // the terminal's cursor style sequence, if any
-  std::string resetCursorStyle;  // and its reset
-  bool cursorStyleSet = false;   // the style was changed: reset it on leaving
-};
-Session gSession;
-
-std::string capability(const char* name) {
+// A terminal capability's string, "" when the terminal lacks it; it lives
+// as long as the screen.
+const char* capability(const char* name) {
   const char* value = tigetstr(name);
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return "";
   return value;
 }
+
+// The one terminal the process holds. Plain data: the console may be a
+// static object whose destructor runs after this file's statics are gone.
+struct Session {
+  bool open = false;
+  TerminalConsole* console = nullptr;
+  SCREEN* screen = nullptr;
+  bool mouse = false;
+  const char* setCursorStyle = "";    // the terminal's cursor style sequence, if any
+  const char* resetCursorStyle = "";  // and its reset
+  bool cursorStyleSet = false;        // the style was changed: reset it on leaving
+};
+static_assert(std::is_trivially_destructible_v<Session>);
+Session gSession;
 
 void writeToTerminal(const std::string& bytes) {
   const char* data = bytes.data();
@@ -63,7 +69,7 @@ void writeToTerminal(const std::string& bytes) {
 
 // What the screen library does not undo itself: the mouse and cursor modes.
 std::string modeResetBytes() {
-  return (gSession.mouse ? kMouseOff : "") +
+  return std::string(gSession.mouse ? kMouseOff : "") +
          (gSession.cursorStyleSet ? gSession.resetCursorStyle : "");
 }
 
@@ -71,14 +77,9 @@ std::string modeResetBytes() {
 // modes, attributes, a visible cursor on the last line, the normal screen.
 std::string signalLeaveBytes() {
   std::string bytes = modeResetBytes() + capability("sgr0") + capability("cnorm");
-  const std::string moveCursor = capability("cup");
-  if (!moveCursor.empty()) bytes += tiparm(moveCursor.c_str(), LINES - 1, 0);
+  const char* moveCursor = capability("cup");
+  if (*moveCursor != '\0') bytes += tiparm(moveCursor, LINES - 1, 0);
   return bytes + capability("rmcup");
-}
-
-void leaveTerminal() {
-  writeToTerminal(modeResetBytes());
-  endwin();
 }
 
 std::string programName() { return program_invocation_short_name; }
@@ -144,10 +145,11 @@ TerminalOpenResult openTerminalConsole() {
 
   gSession.open = true;
   gSession.screen = screen;
-  gSession.mouse = !capability("kmous").empty();
+  gSession.mouse = *capability("kmous") != '\0';
   gSession.setCursorStyle = capability("Ss");
   gSession.resetCursorStyle = capability("Se");
-  terminal_restore::configure({STDOUT_FILENO, shellMode, signalLeaveBytes()}, leaveTerminal);
+  terminal_restore::configure({STDOUT_FILENO, shellMode, signalLeaveBytes()},
+                              TerminalConsole::leaveTerminal);
   terminal_restore::setArmed(true);
   if (gSession.mouse) writeToTerminal(kMouseOn);
   return {std::make_unique<TerminalConsole>(TerminalConsole::OpenKey(), STDIN_FILENO, palette,
@@ -163,14 +165,23 @@ TerminalConsole::TerminalConsole(OpenKey, int inputFd, Palette palette, bool mou
     cursor_.startLine = 12;
     cursor_.endLine = 13;
   }
+  gSession.console = this;
   flush();
 }
 
 TerminalConsole::~TerminalConsole() {
-  if (terminal_restore::armed()) flush();
   terminal_restore::restoreNow();
   delscreen(gSession.screen);
   gSession = Session{};
+}
+
+// The ordinary restore (not from a signal handler): the last screen is shown
+// (it stays visible on terminals without an alternate screen), then the mouse
+// and cursor modes and the library's own modes are undone.
+void TerminalConsole::leaveTerminal() {
+  if (gSession.console) gSession.console->drawScreen();
+  writeToTerminal(modeResetBytes());
+  endwin();
 }
 
 int TerminalConsole::videoMode() const { return palette_ == Palette::monochrome ? 7 : 3; }
@@ -220,6 +231,10 @@ void TerminalConsole::flush() {
   if (suspended_) return;
   followJobControl();
   followResize();
+  drawScreen();
+}
+
+void TerminalConsole::drawScreen() {
   drawChangedCells();
   std::string cursorStyleBytes;
   showCursor(cursorStyleBytes);
@@ -356,13 +371,13 @@ void TerminalConsole::showCursor(std::string& styleBytes) {
   }
   wmove(stdscr, cursor_.row - 1, cursor_.col - 1);
   const bool block = style == CursorStyle::block;
-  if (gSession.setCursorStyle.empty()) {
+  if (*gSession.setCursorStyle == '\0') {
     curs_set(block ? 2 : 1);  // very visible, where the terminal has it, for the block
     return;
   }
   curs_set(1);
   if (!cursorStyleKnown_ || style != shownCursorStyle_) {
-    styleBytes = tiparm(gSession.setCursorStyle.c_str(),
+    styleBytes = tiparm(gSession.setCursorStyle,
                         block ? kBlockCursorStyle : kUnderlineCursorStyle);
     if (!gSession.cursorStyleSet) {
       gSession.cursorStyleSet = true;

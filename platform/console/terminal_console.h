@@ -68,6 +68,11 @@ class TerminalConsole final : public Console {
   void resume() override;
 
  private:
+  friend TerminalOpenResult openTerminalConsole();
+  // The ordinary restore that openTerminalConsole arranges.
+  static void leaveTerminal();
+
+  void drawScreen();
   void readInput();
   void accept(const InputEvent& event);
   void followJobControl();

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +14,10 @@
 namespace {
 
 using ledgra::Console;
+
+// Held as the platform holds the program's console: a static object, gone
+// only after the exit hooks have run.
+std::unique_ptr<ledgra::TerminalConsole> gConsole;
 
 void write(Console& console, int col, int row, uint8_t attr, const std::string& text) {
   for (const char ch : text) {
@@ -52,7 +57,8 @@ int runProbe() {
     std::fprintf(stderr, "%s\n", opened.error.c_str());
     return 1;
   }
-  Console& console = *opened.console;
+  gConsole = std::move(opened.console);
+  Console& console = *gConsole;
   drawFrame(console);
   console.setCursorPosition(3, 14);
   int keyCount = 0;

@@ -206,15 +206,18 @@ std::vector<int> sgrCodes(const std::string& text) {
 
 // Yellow on light blue (attribute 0x9E) on sixteen colours, on eight (bold
 // yellow on blue), and on a monochrome terminal (bold reverse, video mode 7).
+// A terminal without an alternate screen keeps the last screen, drawn to
+// the end (the key that ended the probe).
 TEST_F(TerminalConsoleTest, ColoursFollowTheTerminal) {
   const struct {
     const char* term;
     const char* mode;
     std::vector<int> codes;
+    bool lastScreenStays;
   } cases[] = {
-      {"tmux-256color", "mode 3", {93, 104}},
-      {"screen", "mode 3", {1, 33, 44}},
-      {"vt100", "mode 7", {1, 7}},
+      {"tmux-256color", "mode 3", {93, 104}, false},
+      {"screen", "mode 3", {1, 33, 44}, false},
+      {"vt100", "mode 7", {1, 7}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.term);
@@ -230,6 +233,8 @@ TEST_F(TerminalConsoleTest, ColoursFollowTheTerminal) {
       EXPECT_NE(std::find(codes.begin(), codes.end(), code), codes.end()) << code;
     pane->type("q");
     EXPECT_EQ(probeExitCode(*pane), 0);
+    EXPECT_EQ(pane->screen().find("key 1: 1071") != std::string::npos, c.lastScreenStays)
+        << pane->screen();
   }
 }
 
