@@ -7,7 +7,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -56,15 +55,7 @@ static_assert(std::is_trivially_destructible_v<Session>);
 Session gSession;
 
 void writeToTerminal(const std::string& bytes) {
-  const char* data = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t written = write(STDOUT_FILENO, data, left);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    data += written;
-    left -= static_cast<size_t>(written);
-  }
+  terminal_restore::writeAll(STDOUT_FILENO, bytes.data(), bytes.size());
 }
 
 // What the screen library does not undo itself: the mouse and cursor modes.

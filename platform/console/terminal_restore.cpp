@@ -51,16 +51,6 @@ class SignalBlock {
   sigset_t saved_;
 };
 
-void writeAll(int fd, const char* bytes, size_t length) {
-  while (length > 0) {
-    const ssize_t written = write(fd, bytes, length);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes += written;
-    length -= static_cast<size_t>(written);
-  }
-}
-
 // The async-signal-safe restore: the bytes, then the modes.
 void leaveFromSignal() {
   writeAll(gFd, gLeaveBytes, gLeaveLength);
@@ -121,6 +111,16 @@ bool catchSignal(int signal, void (*handler)(int), int flags) {
 }
 
 }  // namespace
+
+void writeAll(int fd, const char* bytes, size_t length) {
+  while (length > 0) {
+    const ssize_t written = write(fd, bytes, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes += written;
+    length -= static_cast<size_t>(written);
+  }
+}
 
 void installHooks() {
   static bool installed = false;

@@ -44,4 +44,8 @@ bool takeContinued();
 // Stops the process as SIGTSTP does by default; returns once continued.
 void stopProcess();
 
+// Writes every byte, or as many as the terminal takes before an error; safe
+// in a signal handler.
+void writeAll(int fd, const char* bytes, size_t length);
+
 }  // namespace ledgra::terminal_restore

@@ -43,6 +43,29 @@ std::vector<std::string> splitLines(const std::string& text) {
   return lines;
 }
 
+// Polls `done` until it holds or ten seconds have passed.
+bool waitUntil(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+// The fields of /proc/PID/stat from the third (the state) on; none once the
+// process is gone.
+std::vector<std::string> processStat(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const size_t nameEnd = text.rfind(')');
+  if (nameEnd == std::string::npos) return {};
+  std::istringstream stream(text.substr(nameEnd + 1));
+  std::vector<std::string> fields;
+  for (std::string field; stream >> field;) fields.push_back(field);
+  return fields;
+}
+
 // One tmux server of its own with one pane of the given size running an
 // interactive shell with the prompt "$ ".
 class TmuxPane {
@@ -95,12 +118,7 @@ class TmuxPane {
 
   // Polls the screen until `done` holds or ten seconds have passed.
   bool waitFor(const std::function<bool(const std::string&)>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (done(screen())) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
+    return waitUntil([&] { return done(screen()); });
   }
   bool waitForText(const std::string& text) {
     return waitFor([&](const std::string& screen) { return screen.find(text) != std::string::npos; });
@@ -382,33 +400,18 @@ TEST_F(TerminalConsoleTest, EndsWhenTheTerminalIsGone) {
   const pid_t pid = probePid(*pane);
   ASSERT_GT(pid, 0);
   pane->run({"kill-pane"});
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  bool ended = false;
-  while (!ended && std::chrono::steady_clock::now() < deadline) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    ended = text.empty() || text.substr(text.rfind(')') + 2, 1) == "Z";
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  const bool ended = waitUntil([&] {
+    const std::vector<std::string> stat = processStat(pid);
+    return stat.empty() || stat[0] == "Z";  // gone, or a zombie nobody reaps
+  });
   EXPECT_TRUE(ended);
   if (!ended) kill(pid, SIGKILL);
 }
 
-// utime + stime of a process, in clock ticks.
+// utime + stime of a process (fields 14 and 15), in clock ticks.
 long cpuTicks(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  std::istringstream fields(text.substr(text.rfind(')') + 2));
-  std::string field;
-  long utime = 0, stime = 0;
-  for (int index = 3; fields >> field; ++index) {
-    if (index == 14) utime = std::stol(field);
-    if (index == 15) {
-      stime = std::stol(field);
-      break;
-    }
-  }
-  return utime + stime;
+  const std::vector<std::string> stat = processStat(pid);
+  return stat.size() > 12 ? std::stol(stat[11]) + std::stol(stat[12]) : 0;
 }
 
 TEST_F(TerminalConsoleTest, WaitingUsesAlmostNoCpu) {
