@@ -124,6 +124,9 @@ TerminalOpenResult openTerminalConsole() {
                              "\"")};
   }
   set_term(screen);
+  // Without the environment the library takes the terminal type's default
+  // size (often 24 rows); the size read above is the real one.
+  resizeterm(size.ws_row, size.ws_col);
   cbreak();
   noecho();
   nonl();
