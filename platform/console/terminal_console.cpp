@@ -116,7 +116,10 @@ TerminalOpenResult openTerminalConsole() {
 
   chooseUtf8Characters();
   terminal_restore::installHooks();  // first, so the library installs none of its own
-  use_env(FALSE);                    // the size comes from the terminal, as checked above
+  // The size comes from the terminal, as checked above, not from LINES and
+  // COLUMNS nor from the terminal type's default (often 24 rows).
+  use_env(TRUE);
+  use_tioctl(TRUE);
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     const char* type = std::getenv("TERM");
@@ -124,9 +127,6 @@ TerminalOpenResult openTerminalConsole() {
                              "\"")};
   }
   set_term(screen);
-  // Without the environment the library takes the terminal type's default
-  // size (often 24 rows); the size read above is the real one.
-  resizeterm(size.ws_row, size.ws_col);
   cbreak();
   noecho();
   nonl();
