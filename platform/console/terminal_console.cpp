@@ -116,7 +116,10 @@ TerminalOpenResult openTerminalConsole() {
 
   chooseUtf8Characters();
   terminal_restore::installHooks();  // first, so the library installs none of its own
-  use_env(FALSE);                    // the size comes from the terminal, as checked above
+  // The size comes from the terminal itself (as checked above), never from
+  // the terminal description's default of 24 lines.
+  use_env(TRUE);
+  use_tioctl(TRUE);
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     const char* type = std::getenv("TERM");
