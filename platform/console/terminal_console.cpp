@@ -116,8 +116,8 @@ TerminalOpenResult openTerminalConsole() {
 
   chooseUtf8Characters();
   terminal_restore::installHooks();  // first, so the library installs none of its own
-  // The size comes from the terminal, as checked above, not from LINES and
-  // COLUMNS nor from the terminal type's default (often 24 rows).
+  // The size comes from the terminal itself (as checked above), never from
+  // the terminal description's default of 24 lines.
   use_env(TRUE);
   use_tioctl(TRUE);
   SCREEN* screen = newterm(nullptr, stdout, stdin);

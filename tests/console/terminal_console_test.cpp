@@ -15,43 +15,17 @@
 #include <vector>
 
 #include "tests/support/program_runner.h"
+#include "tests/support/tmux_pane.h"
 
 namespace ledgra {
 namespace {
 
 using testing::RunResult;
 using testing::TempDir;
-
-std::string findOnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::istringstream dirs(path ? path : "");
-  for (std::string dir; std::getline(dirs, dir, ':');) {
-    const std::string candidate = dir + "/" + name;
-    if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return "";
-}
-
-// The lines of a captured pane, without their trailing blanks.
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) {
-    line.erase(line.find_last_not_of(' ') + 1);
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-// Polls `done` until it holds or ten seconds have passed.
-bool waitUntil(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
-}
+using testing::findOnPath;
+using testing::splitLines;
+using testing::TmuxPane;
+using testing::waitUntil;
 
 // The fields of /proc/PID/stat from the third (the state) on; none once the
 // process is gone.
@@ -66,71 +40,6 @@ std::vector<std::string> processStat(pid_t pid) {
   return fields;
 }
 
-// One tmux server of its own with one pane of the given size running an
-// interactive shell with the prompt "$ ".
-class TmuxPane {
- public:
-  TmuxPane(const std::string& tmuxPath, int width, int height) : tmuxPath_(tmuxPath) {
-    scratch_.write("tmux.conf",
-                   "set -g status off\n"
-                   "set -g default-terminal tmux-256color\n"
-                   "set -g escape-time 0\n");
-    run({"-f", scratch_.file("tmux.conf"), "new-session", "-d", "-x", std::to_string(width),
-         "-y", std::to_string(height), "PS1='$ ' exec sh -i"});
-    waitFor([](const std::string& screen) { return screen.find("$ ") != std::string::npos; });
-  }
-  ~TmuxPane() { run({"kill-server"}); }
-  TmuxPane(const TmuxPane&) = delete;
-  TmuxPane& operator=(const TmuxPane&) = delete;
-
-  std::string run(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {"-u", "-S", scratch_.file("socket")});
-    const RunResult result =
-        testing::runProgram(tmuxPath_, arguments, {.environment = {"LC_ALL=C.UTF-8"}});
-    return result.out;
-  }
-
-  void type(const std::string& text) { run({"send-keys", "-l", text}); }
-  void press(const std::string& key) { run({"send-keys", key}); }
-  void typeLine(const std::string& line) {
-    type(line);
-    press("Enter");
-  }
-  // Sends raw bytes, as a terminal reports the mouse.
-  void sendBytes(const std::string& bytes) {
-    std::vector<std::string> arguments = {"send-keys", "-H"};
-    for (const unsigned char byte : bytes) {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%02x", byte);
-      arguments.push_back(hex);
-    }
-    run(arguments);
-  }
-
-  // The pane's text, wrapped lines joined.
-  std::string screen() { return run({"capture-pane", "-p", "-J"}); }
-  std::vector<std::string> lines() { return splitLines(screen()); }
-  std::string format(const std::string& name) {
-    std::string value = run({"display-message", "-p", "#{" + name + "}"});
-    while (!value.empty() && value.back() == '\n') value.pop_back();
-    return value;
-  }
-
-  // Polls the screen until `done` holds or ten seconds have passed.
-  bool waitFor(const std::function<bool(const std::string&)>& done) {
-    return waitUntil([&] { return done(screen()); });
-  }
-  bool waitForText(const std::string& text) {
-    return waitFor([&](const std::string& screen) { return screen.find(text) != std::string::npos; });
-  }
-  bool waitForFormat(const std::string& name, const std::string& value) {
-    return waitFor([&](const std::string&) { return format(name) == value; });
-  }
-
- private:
-  std::string tmuxPath_;
-  TempDir scratch_;
-};
 
 class TerminalConsoleTest : public ::testing::Test {
  protected:
@@ -157,35 +66,10 @@ class TerminalConsoleTest : public ::testing::Test {
     return 0;
   }
 
-  // Waits for the shell's prompt after the probe, then asks the shell for
-  // the probe's exit status (the quotes keep the typed line from reading
-  // "rc=").
-  static int probeExitCode(TmuxPane& pane) {
-    const bool prompt = pane.waitFor([&](const std::string& screen) {
-      const std::vector<std::string> lines = splitLines(screen);
-      size_t last = lines.size();
-      while (last > 0 && lines[last - 1].empty()) --last;
-      return last > 0 && lines[last - 1] == "$" && pane.format("alternate_on") == "0";
-    });
-    if (!prompt) return -1;
-    pane.typeLine("echo \"r\"\"c=$?\"");
-    if (!pane.waitForText("\nrc=")) return -1;
-    for (const std::string& line : pane.lines())
-      if (line.rfind("rc=", 0) == 0) return std::stoi(line.substr(3));
-    return -1;
-  }
+  static int probeExitCode(TmuxPane& pane) { return testing::lastExitCode(pane); }
 
-  // The terminal is as the shell had it: normal screen, no mouse reports, a
-  // visible cursor, and typed commands echo and run.
   static void expectShellTerminal(TmuxPane& pane) {
-    EXPECT_EQ(pane.format("alternate_on"), "0");
-    EXPECT_EQ(pane.format("mouse_any_flag"), "0");
-    EXPECT_EQ(pane.format("mouse_sgr_flag"), "0");
-    EXPECT_EQ(pane.format("cursor_flag"), "1");
-    pane.typeLine("echo do''ne");
-    EXPECT_TRUE(pane.waitFor([](const std::string& screen) {
-      return screen.find("$ echo do''ne\ndone\n") != std::string::npos;
-    })) << pane.screen();
+    EXPECT_TRUE(testing::shellTerminalIsUsable(pane)) << pane.screen();
   }
 
   std::string tmuxPath_;
