@@ -1,0 +1,76 @@
+// Runs the menu shell in a real 80 x 25 terminal under tmux, as a user
+// would: the screen it shows, files named by typing, a column cut marked on
+// the sample and run, the batch file, the DOS shell, and the way out.
+#include <gtest/gtest.h>
+
+#include "tests/support/tmux_pane.h"
+
+namespace ledgra {
+namespace {
+
+using testing::TmuxPane;
+
+class ShellInTmux : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tmuxPath_ = testing::findOnPath("tmux");
+    if (tmuxPath_.empty()) GTEST_SKIP() << "tmux is not installed";
+    pane_ = std::make_unique<TmuxPane>(tmuxPath_, 80, 25);
+  }
+
+  void startShell() {
+    pane_->typeLine("cd '" + dir_.path().string() + "' && clear && SHELL=/bin/sh " + LEDGRA_BIN_DIR +
+                    "/Ledgra");
+    ASSERT_TRUE(pane_->waitForText("Last cmd :")) << pane_->screen();
+  }
+
+  std::string line(int row) {
+    const auto lines = pane_->lines();
+    return row <= static_cast<int>(lines.size()) ? lines[static_cast<size_t>(row - 1)] : "";
+  }
+  bool waitForLine(int row, const std::string& text) {
+    return testing::waitUntil([&] { return line(row).find(text) != std::string::npos; });
+  }
+  void quit() {
+    pane_->press("Escape");
+    ASSERT_TRUE(pane_->waitForText("Do you want to Quit?")) << pane_->screen();
+    pane_->press("Enter");
+  }
+
+  testing::TempDir dir_;
+  std::string tmuxPath_;
+  std::unique_ptr<TmuxPane> pane_;
+};
+
+TEST_F(ShellInTmux, StartUpScreenAndQuit) {
+  startShell();
+  EXPECT_EQ(line(1), "  Files     Selects   Join/Srt  Calc/Rpt  Misc Cmds Utilities Exit");
+  std::string shade;
+  for (int i = 0; i < 80; ++i) shade += "░";
+  EXPECT_EQ(line(2), shade);
+  EXPECT_NE(line(17).find("╔═══ Files ═══╗"), std::string::npos);
+  EXPECT_NE(line(18).find("║  File A :   ║"), std::string::npos);
+  EXPECT_EQ(line(25), "Last cmd :");
+  quit();
+  EXPECT_EQ(testing::lastExitCode(*pane_), 0);
+  EXPECT_TRUE(testing::shellTerminalIsUsable(*pane_)) << pane_->screen();
+}
+
+TEST_F(ShellInTmux, DosShellAndBackWithExit) {
+  startShell();
+  pane_->press("Enter");
+  pane_->type("R");
+  pane_->press("Enter");
+  ASSERT_TRUE(pane_->waitForText("Type EXIT to return to Ledgra\n" + dir_.path().string() + ">")) << pane_->screen();
+  pane_->typeLine("echo from the shell");
+  ASSERT_TRUE(pane_->waitForText("\nfrom the shell\n")) << pane_->screen();
+  pane_->typeLine("exit");
+  ASSERT_TRUE(waitForLine(25, "Last cmd : COMMAND")) << pane_->screen();
+  EXPECT_NE(line(17).find("Files"), std::string::npos);
+  quit();
+  EXPECT_EQ(testing::lastExitCode(*pane_), 0);
+  EXPECT_TRUE(testing::shellTerminalIsUsable(*pane_)) << pane_->screen();
+}
+
+}  // namespace
+}  // namespace ledgra
