@@ -74,7 +74,7 @@ class ColorSetup {
   void drawPromptBox(std::string_view prompt) {
     const ColorSet& colors = menuWindow_.colors();
     drawBox(1, 23, 80, 25, colors.frameFg, colors.frameBg, kDoubleFrame);
-    writeCenteredLine(24, colors.textFg, colors.textBg, " " + std::string(prompt) + " ");
+    writeCenteredLine(24, colors.textFg, colors.textBg, std::string(" ").append(prompt).append(" "));
   }
 
   // Blanks the prompt, leaving the box's frame.

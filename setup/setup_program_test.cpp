@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using Keys = std::vector<KeyCode>;
 
 constexpr const char* kFactoryFile = "11\r\n1\r\n1\r\n7\r\n14\r\n5\r\n\r\n";
-const std::string kColorPromptRow = "\xBA" + std::string(9, ' ') +
+const std::string kColorPromptRow = std::string("\xBA") + std::string(9, ' ') +
                                     "Select colors for Zelvor system. Select \"7\" to save colors" +
                                     std::string(11, ' ') + "\xBA";
 
@@ -95,7 +95,7 @@ TEST_F(SetupTest, WithoutAFileTheColourMenuCyclesTheColoursShownAtOnceAndSaves) 
   noteColorMenu(seen);
   script(saveColorsFrom(4));
   runToTheEnd();
-  EXPECT_EQ(titleRow, "\xBA" + std::string(21, ' ') + " Zelvor Installation Program 2.0a  " +
+  EXPECT_EQ(titleRow, std::string("\xBA") + std::string(21, ' ') + " Zelvor Installation Program 2.0a  " +
                           std::string(22, ' ') + "\xBA");
   EXPECT_EQ(backdrop, (std::pair<int, int>{0xB1, 0x07}));
   EXPECT_EQ(promptRow, kColorPromptRow);
@@ -158,7 +158,7 @@ TEST_F(SetupTest, WithAFileTheMainMenuComesFirstAndEscLeavesTheFileAlone) {
   screen().pushAction([&] { menuRows.push_back(screen().text(27, 6, 19)); });
   script({kbEsc});
   runToTheEnd();
-  EXPECT_EQ(promptRow, "\xBA" + std::string(14, ' ') + "Select item to change. Select \"1\" to save changes" +
+  EXPECT_EQ(promptRow, std::string("\xBA") + std::string(14, ' ') + "Select item to change. Select \"1\" to save changes" +
                            std::string(15, ' ') + "\xBA");
   EXPECT_EQ(menuRows, (std::vector<std::string>{" 1 - Save changes  ", " 2 - Screen Colors ", " 1 - Save changes  "}));
   EXPECT_EQ(readFile(), odd);

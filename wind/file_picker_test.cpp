@@ -204,7 +204,7 @@ TEST_F(FilePickerTest, MoreThan297FilesAreTooManyToList) {
   for (const auto& c : cases) {
     fs::remove_all(root_);
     Names names;
-    for (int i = 0; i < c.files; ++i) names.push_back("f" + std::to_string(i));
+    for (int i = 0; i < c.files; ++i) names.push_back(std::string("f").append(std::to_string(i)));
     makeFiles(root_, names);
     if (c.status == kPickDone) screen().pushKey(kbEsc);
     std::string name = "old";
