@@ -14,81 +14,17 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/program_runner.h"
+#include "tests/support/tmux_pane.h"
 
 namespace ledgra {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::TempDir;
+using testing::TmuxPane;
 
 constexpr const char* kColorPrompt = "Select colors for Zelvor system. Select \"7\" to save colors";
 constexpr const char* kMainPrompt = "Select item to change. Select \"1\" to save changes";
-
-std::string findOnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::istringstream dirs(path ? path : "");
-  for (std::string dir; std::getline(dirs, dir, ':');) {
-    const std::string candidate = dir + "/" + name;
-    if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return "";
-}
-
-// A tmux server of its own with one 80 x 25 pane running a shell whose
-// prompt is "$ ".
-class TmuxPane {
- public:
-  explicit TmuxPane(std::string tmuxPath) : tmuxPath_(std::move(tmuxPath)) {
-    scratch_.write("tmux.conf", "set -g status off\nset -g default-terminal tmux-256color\nset -g escape-time 0\n");
-    run({"-f", scratch_.file("tmux.conf"), "new-session", "-d", "-x", "80", "-y", "25", "PS1='$ ' exec sh -i"});
-    waitForText("$ ");
-  }
-  ~TmuxPane() { run({"kill-server"}); }
-  TmuxPane(const TmuxPane&) = delete;
-  TmuxPane& operator=(const TmuxPane&) = delete;
-
-  std::string run(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {"-u", "-S", scratch_.file("socket")});
-    return testing::runProgram(tmuxPath_, arguments, {.environment = {"LC_ALL=C.UTF-8"}}).out;
-  }
-  void press(const std::vector<std::string>& keys) {
-    for (const auto& key : keys) run({"send-keys", key});
-  }
-  void typeLine(const std::string& line) {
-    run({"send-keys", "-l", line});
-    run({"send-keys", "Enter"});
-  }
-  std::string screen() { return run({"capture-pane", "-p", "-J"}); }
-  // The pane with its colours as escape sequences.
-  std::string colouredScreen() { return run({"capture-pane", "-p", "-e"}); }
-
-  bool waitFor(const std::function<bool(const std::string&)>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (done(screen())) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-  }
-  bool waitForText(const std::string& text) {
-    return waitFor([&](const std::string& shown) { return shown.find(text) != std::string::npos; });
-  }
-  // Waits until the coloured screen differs from `before`.
-  std::string waitForChange(const std::string& before) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    std::string now = colouredScreen();
-    while (now == before && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      now = colouredScreen();
-    }
-    return now;
-  }
-
- private:
-  std::string tmuxPath_;
-  TempDir scratch_;
-};
 
 // The line of a coloured capture that holds `text`.
 std::string lineWith(const std::string& screen, const std::string& text) {
@@ -120,24 +56,33 @@ bool hasCode(const std::vector<int>& codes, int code) {
 class SetupTerminalTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string tmux = findOnPath("tmux");
+    const std::string tmux = testing::findOnPath("tmux");
     if (tmux.empty()) GTEST_SKIP() << "tmux is not installed";
     fs::copy_file(testing::programPath("ZvSetup"), dir_.file("ZvSetup"));
-    pane_ = std::make_unique<TmuxPane>(tmux);
+    pane_ = std::make_unique<TmuxPane>(tmux, 80, 25);
   }
 
   std::string configPath() const { return dir_.file("zelvor.cfg"); }
 
-  // Starts the copy from the pane's shell; the shell shows its exit code
-  // once it ends (the quotes keep the typed line from reading "rc=").
-  void start(const std::string& expectedText) {
-    pane_->typeLine("clear; cd '" + dir_.path().string() + "' && ./ZvSetup; echo \"r\"\"c=$?\"");
+  // Starts the copy from the pane's shell.
+  void start() { pane_->typeLine("clear; cd '" + dir_.path().string() + "' && ./ZvSetup"); }
+  void startShowing(const std::string& expectedText) {
+    start();
     ASSERT_TRUE(pane_->waitForText(expectedText)) << pane_->screen();
   }
-  int exitCode() {
-    std::string line;
-    pane_->waitFor([&](const std::string& shown) { return !(line = lineWith(shown, "rc=")).empty(); });
-    return line.rfind("rc=", 0) == 0 ? std::stoi(line.substr(3)) : -1;
+  std::string colouredScreen() { return pane_->run({"capture-pane", "-p", "-e"}); }
+  // Presses the keys, then waits until the screen shows something else:
+  // an Esc must stand alone before the next key comes.
+  void pressAndWait(const std::vector<std::string>& keys) {
+    const std::string before = colouredScreen();
+    for (const auto& key : keys) pane_->press(key);
+    testing::waitUntil([&] { return colouredScreen() != before; });
+  }
+  // The program's exit code, and the terminal given back as it was.
+  int endOfRun() {
+    const int exitCode = testing::lastExitCode(*pane_);
+    EXPECT_TRUE(testing::shellTerminalIsUsable(*pane_)) << pane_->screen();
+    return exitCode;
   }
 
   TempDir dir_;
@@ -145,29 +90,30 @@ class SetupTerminalTest : public ::testing::Test {
 };
 
 TEST_F(SetupTerminalTest, WithoutAFileTheColourMenuCyclesColoursAtOnceAndSaves) {
-  start(kColorPrompt);
-  const std::string shown = pane_->screen();
-  EXPECT_NE(shown.find("Zelvor Installation Program 2.0a"), std::string::npos) << shown;
-  EXPECT_NE(shown.find(" 7 - save color selections "), std::string::npos) << shown;
+  startShowing(kColorPrompt);
+  const std::vector<std::string> lines = pane_->lines();
+  ASSERT_GE(lines.size(), 24u);
+  EXPECT_EQ(lines[1], "║                      Zelvor Installation Program 2.0a                        ║");
+  EXPECT_NE(lines[13].find("║  7 - save color selections  ║"), std::string::npos) << lines[13];
   // The menu's frame: light cyan (bright 96) on blue (44), then light red
   // (bright 91) on blue once the border foreground has cycled on.
-  const std::string before = pane_->colouredScreen();
-  const std::vector<int> frameBefore = sgrCodes(lineWith(before, "border foreground"));
+  const std::vector<int> frameBefore = sgrCodes(lineWith(colouredScreen(), "border foreground"));
   EXPECT_TRUE(hasCode(frameBefore, 96) && hasCode(frameBefore, 44) && !hasCode(frameBefore, 91));
-  pane_->press({"Enter"});
-  const std::vector<int> frameAfter = sgrCodes(lineWith(pane_->waitForChange(before), "border foreground"));
+  pressAndWait({"Enter"});
+  const std::vector<int> frameAfter = sgrCodes(lineWith(colouredScreen(), "border foreground"));
   EXPECT_TRUE(hasCode(frameAfter, 91) && hasCode(frameAfter, 44) && !hasCode(frameAfter, 96));
-  for (int i = 0; i < 15; ++i) pane_->press({"Enter"});  // round to 11 again
-  pane_->press({"Down", "Down", "Down", "Enter"});       // text background 7 -> 0
-  pane_->press({"Down", "Down", "Down", "Enter"});       // " 7 - save color selections "
-  EXPECT_EQ(exitCode(), 0) << pane_->screen();
+  for (int i = 0; i < 15; ++i) pane_->press("Enter");  // round to 11 again
+  for (const char* key : {"Down", "Down", "Down", "Enter"}) pane_->press(key);  // text background 7 -> 0
+  for (const char* key : {"Down", "Down", "Down", "Enter"}) pane_->press(key);  // " 7 - save color selections "
+  EXPECT_EQ(endOfRun(), 0);
   EXPECT_EQ(testing::readFile(configPath()), "11\r\n1\r\n1\r\n0\r\n14\r\n5\r\n\r\n");
 }
 
 TEST_F(SetupTerminalTest, WithoutAFileEscWritesNothing) {
-  start(kColorPrompt);
-  pane_->press({"Enter", "Escape"});
-  EXPECT_EQ(exitCode(), 0) << pane_->screen();
+  startShowing(kColorPrompt);
+  pressAndWait({"Enter"});
+  pane_->press("Escape");
+  EXPECT_EQ(endOfRun(), 0);
   EXPECT_FALSE(fs::exists(configPath()));
 }
 
@@ -186,29 +132,22 @@ TEST_F(SetupTerminalTest, WithAFileTheMainMenuComesFirst) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     dir_.write("zelvor.cfg", file);
-    start(kMainPrompt);
-    EXPECT_NE(pane_->screen().find(" 2 - Screen Colors "), std::string::npos);
-    for (const auto& group : c.keys) {
-      const std::string before = pane_->colouredScreen();
-      pane_->press(group);
-      pane_->waitForChange(before);
-    }
-    EXPECT_EQ(exitCode(), 0) << pane_->screen();
+    startShowing(kMainPrompt);
+    EXPECT_NE(pane_->screen().find("║  2 - Screen Colors  ║"), std::string::npos) << pane_->screen();
+    for (const auto& group : c.keys) pressAndWait(group);
+    EXPECT_EQ(endOfRun(), 0);
     EXPECT_EQ(testing::readFile(configPath()), c.expected);
-    pane_->typeLine("clear");
-    pane_->waitFor([](const std::string& shown) { return lineWith(shown, "rc=").empty(); });
   }
 }
 
 TEST_F(SetupTerminalTest, ALineWithoutANumberEndsWithRuntimeError106) {
   const std::string bad = "11\r\nblue\r\n1\r\n7\r\n14\r\n5\r\n\r\n";
   dir_.write("zelvor.cfg", bad);
-  pane_->typeLine("clear; cd '" + dir_.path().string() + "' && ./ZvSetup; echo \"r\"\"c=$?\"");
-  EXPECT_EQ(exitCode(), 106) << pane_->screen();
+  start();
+  EXPECT_EQ(endOfRun(), 106);
+  // Written on the shell's own screen, once the program gave the terminal back.
   const std::string shown = pane_->screen();
-  // Written on the restored screen, after the program gave the terminal back.
-  EXPECT_NE(shown.find("Runtime error 106: "), std::string::npos) << shown;
-  EXPECT_EQ(shown.find("Zelvor Installation"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Runtime error 106: invalid numeric format: " + configPath()), std::string::npos) << shown;
   EXPECT_EQ(testing::readFile(configPath()), bad);
 }
 
