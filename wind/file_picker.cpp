@@ -105,8 +105,10 @@ int FilePicker::readDirectory() {
       names.push_back(std::move(entry));
       return true;
     };
-    const bool actionsListed = maskOnly_ || (handOver({std::string(kChangeDrive), EntryKind::changeDrive}) &&
-                                             handOver({std::string(kEnterName), EntryKind::enterName}));
+    if (!maskOnly_) {
+      names.push_back({std::string(kChangeDrive), EntryKind::changeDrive});
+      names.push_back({std::string(kEnterName), EntryKind::enterName});
+    }
     const std::string pattern = maskPattern(fileMask_);
     bool parentListed = false;
     const auto found = [&](const DirectoryEntry& entry) {
@@ -123,9 +125,10 @@ int FilePicker::readDirectory() {
       if (entry.isDirectory) return handOver({entry.name + "/", EntryKind::directory});
       return handOver({entry.name, EntryKind::file});
     };
-    if (actionsListed) directories_->forEachEntry(currentDir_, found);
+    directories_->forEachEntry(currentDir_, found);
     if (tooMany) return kPickTooManyNames;
-    // Plain character-code order puts the action entries and "../" first.
+    // Plain character-code order, a prefix first: "!" and "." sort early, so
+    // the action entries and "../" normally lead.
     std::stable_sort(names.begin(), names.end(), [](const Entry& a, const Entry& b) { return a.text < b.text; });
     dirNames_ = std::move(names);
   } catch (const std::bad_alloc&) {

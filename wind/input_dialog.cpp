@@ -25,11 +25,10 @@ int Window::editField(bool& cancelled, std::string& text, int rowOffset, int col
 
 void Window::inputDialog(std::string& text, bool& cancelled, int rowOffset, int colOffset, int width) {
   draw();
-  std::string typed;
+  text.clear();
   // Up and Down keep the user in the field, the cursor back at its start.
-  while (editField(cancelled, typed, rowOffset, colOffset, width) > 0) {
+  while (editField(cancelled, text, rowOffset, colOffset, width) > 0) {
   }
-  text = typed;
   close();
 }
 
