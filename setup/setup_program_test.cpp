@@ -176,6 +176,20 @@ TEST_F(SetupTest, ChangesKeptFromTheColourMenuAreSavedWithTheReservedLineCut) {
   EXPECT_EQ(readFile(), "3\r\n4\r\n6\r\n6\r\n7\r\n0\r\nreserved-a\r\n");
 }
 
+TEST_F(SetupTest, OnAMonochromeScreenTheColoursAreStillShownAndEdited) {
+  useConsole(7, false);
+  script(saveColorsFrom(1));  // no file: the monochrome defaults are saved
+  runToTheEnd();
+  EXPECT_EQ(readFile(), "15\r\n0\r\n7\r\n0\r\n0\r\n7\r\n\r\n");
+  writeFile("3\r\n4\r\n5\r\n6\r\n7\r\n0\r\n\r\n");
+  std::vector<std::pair<int, int>> seen;
+  script({kbDown, kbEnter});
+  noteColorMenu(seen);
+  script(Keys{kbEsc, kbEsc});
+  runToTheEnd();
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{makeAttr(3, 4), makeAttr(7, 0)}}));
+}
+
 TEST_F(SetupTest, AFileOfSixLinesGetsAnEmptySeventh) {
   writeFile("1\n2\n3\n4\n5\n6\n");
   script({kbEnter});
