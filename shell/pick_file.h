@@ -2,16 +2,13 @@
 
 #include <string>
 
+#include "wind/file_picker.h"
+
 namespace ledgra {
 
-// How a pick from the file picker ended.
-inline constexpr int kPickDone = 0;
-inline constexpr int kPickNoMemory = 1;       // no memory to sort the directory
-inline constexpr int kPickTooManyNames = 2;   // more names than the list holds
-
 struct PickedFile {
-  int status = kPickDone;
-  std::string name;  // "" when the user left the list without a name
+  int status = kPickDone;  // kPickDone, kPickNoMemory or kPickTooManyNames
+  std::string name;        // "" when the user left the list without a name
 };
 
 // The file picker over the current directory, as the "Files" items use it:
