@@ -123,7 +123,11 @@ TEST_F(FilesMenuTest, TooManyFilesForThePickerIsMessageFourAndChangesNothing) {
   std::string message;
   typeNameFor(screen(), 'A', "a.txt");
   then([&] {
-    for (int i = 0; i < 300; ++i) dir().write(std::to_string(i).insert(0, "f"), "");
+    for (int i = 0; i < 300; ++i) {
+      std::string name = "f";
+      name += std::to_string(i);
+      dir().write(name, "");
+    }
   });
   screen().pushKey(kbEnter);
   pick(screen(), 'A');
