@@ -1,0 +1,118 @@
+// The row-selection editor driven from the bar: its menu and case item,
+// loading and removing conditions, and what it saves.
+#include "shell/find_editor.h"
+
+#include "shell/editor_test_support.h"
+#include "shell/files_menu.h"
+#include "shell/shell_test_fixture.h"
+
+namespace ledgra {
+namespace {
+
+class FindEditorTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    dir().write("a.txt", "abcdefgh\r\nsecond line\r\n");
+    then([this] { setFileName(shell(), FileKind::kInputA, here("a.txt")); });
+  }
+  void withDirective(const FindRecord& record) { dir().write("Ledgra.tf", record.encode()); }
+};
+
+FindRecord threeConditions() {
+  FindRecord record;
+  record.ignoreCase = true;
+  record.conditions = {condition(kConnectiveFirst, 1, 2, "ab"), condition(kConnectiveOr, 3, 1, "c"),
+                       condition(kConnectiveAnd, 5, 3, "efg")};
+  return record;
+}
+
+TEST_F(FindEditorTest, CheckCaseStartsOffAndToggles) {
+  std::vector<std::string> labels;
+  auto noteLabel = [&] { then([&] { labels.push_back(screen().text(17, 9, 15)); }); };
+  openSelectsEditor(screen(), 'R');
+  noteLabel();
+  pick(screen(), 'C');
+  noteLabel();
+  pick(screen(), 'C');
+  noteLabel();
+  pick(screen(), 'C');
+  pick(screen(), 'E');  // saved with case counting
+  screen().pushKey('x');
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(labels, (std::vector<std::string>{" Check Case OFF", " Check Case ON ", " Check Case OFF"}));
+  const auto saved = readRecord<FindRecord>(dir(), "Ledgra.tf");
+  EXPECT_FALSE(saved.ignoreCase);
+  EXPECT_EQ(dir().read("Ledgra.tf")[FindRecord::kIgnoreCase], '\0');
+  EXPECT_EQ(host.commandLines, std::vector<std::string>{std::string(LEDGRA_BIN_DIR) + "/ZvFind2 Ledgra.tf"});
+}
+
+TEST_F(FindEditorTest, TheMenuHasSevenRowsUnderItsTitle) {
+  std::vector<std::string> menu;
+  openSelectsEditor(screen(), 'R');
+  then([&] { menu = screen().region(15, 4, 39, 12); });
+  screen().pushKey(kbEsc);
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(menu[0].substr(0, 20), "\xD6\xC4\xC4\xC4 ZvFind Options ");
+  EXPECT_EQ(menu[5].substr(0, 16), "\xBA  Check Case OF");
+  EXPECT_EQ(menu[6].substr(0, 23), "\xBA  Load Directive File ");
+  EXPECT_EQ(menu[7].substr(0, 18), "\xBA  Execute ZvFind ");
+  EXPECT_EQ(menu[8].substr(0, 2), "\xD3\xC4");
+}
+
+TEST_F(FindEditorTest, RemovingTheFirstOfThreeMakesTheSecondFirst) {
+  withDirective(threeConditions());
+  std::vector<std::string> statuses;
+  std::string list;
+  auto noteStatus = [&] { then([&] { statuses.push_back(screen().text(1, 25, 20)); }); };
+  openSelectsEditor(screen(), 'R');
+  pick(screen(), 'L');
+  noteStatus();
+  pick(screen(), 'R');
+  then([&] { list = screen().text(15, 5, 10) + "|" + screen().text(15, 7, 10); });
+  pickLine(screen(), 1);
+  noteStatus();
+  pick(screen(), 'E');
+  screen().pushKey('x');
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(statuses, (std::vector<std::string>{"Sample :  F1+F2&F3  ", "Sample :  F1&F2     "}));
+  EXPECT_EQ(list, "\xBA  1 ab  \xBA|\xBA  3 efg \xBA");
+  const auto saved = readRecord<FindRecord>(dir(), "Ledgra.tf");
+  ASSERT_EQ(saved.conditions.size(), 2u);
+  EXPECT_EQ(saved.conditions[0].connective, kConnectiveFirst);
+  EXPECT_EQ(saved.conditions[0].value, "c");
+  EXPECT_EQ(saved.conditions[1], threeConditions().conditions[2]);
+  EXPECT_TRUE(saved.ignoreCase);
+  EXPECT_EQ(saved.inputFile, here("a.txt"));
+}
+
+TEST_F(FindEditorTest, AFiftyFirstConditionIsRefused) {
+  FindRecord full;
+  full.conditions.assign(50, condition(kConnectiveOr, 1, 1, "a"));
+  withDirective(full);
+  std::string message;
+  openSelectsEditor(screen(), 'R');
+  pick(screen(), 'L');
+  pick(screen(), 'A');
+  then([&] { message = screen().text(10, 11, 18); });
+  screen().pushKeys({kbPgDn, kbEsc});
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(message, "At most 50 entries");
+  EXPECT_EQ(shell().findRecord.conditions.size(), 50u);
+}
+
+TEST_F(FindEditorTest, PreviewOfConnectives) {
+  FindRecord record = threeConditions();
+  EXPECT_EQ(findPreview(record), " F1+F2&F3");
+  record.conditions.insert(record.conditions.begin(), condition(kConnectiveFirst, 1, 1));
+  EXPECT_EQ(findPreview(record), " F1 F2+F3&F4");
+  record.conditions.assign(50, condition(kConnectiveAnd, 1, 1));
+  EXPECT_EQ(findPreview(record).size(), 50u * 3 + 41u * 1);
+}
+
+}  // namespace
+}  // namespace ledgra
