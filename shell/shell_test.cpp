@@ -167,7 +167,11 @@ TEST_F(MainLoopTest, ViewFileRunsTheViewerOnInputAAndTheStatusLineShowsIt) {
   runTheShell();
   const std::string line = std::string(LEDGRA_BIN_DIR) + "/ZvView '" + here("my data.txt") + "'";
   EXPECT_EQ(host.commandLines, Rows{line});
-  EXPECT_EQ(status.substr(0, 11 + line.size()), "Last cmd : " + line);
+  // Row 25 shows as much of it as fits.
+  std::string expected = "Last cmd : ";
+  expected += line;
+  expected.resize(80, ' ');
+  EXPECT_EQ(status, expected);
 }
 
 TEST_F(MainLoopTest, ClearAllNamesKeepsTheSampleTheTextAndTheLastCommand) {
