@@ -31,6 +31,22 @@ class ShellInTmux : public ::testing::Test {
   bool waitForLine(int row, const std::string& text) {
     return testing::waitUntil([&] { return line(row).find(text) != std::string::npos; });
   }
+  // A "Files" item by its first letter, "! Enter Name" and the name typed.
+  void typeNameFor(const std::string& item, const std::string& name) {
+    pane_->press("Enter");
+    ASSERT_TRUE(pane_->waitForText("Run DOS shell")) << pane_->screen();
+    pane_->type(item);
+    pane_->press("Enter");
+    ASSERT_TRUE(pane_->waitForText("! Enter Name")) << pane_->screen();
+    pane_->press("Down");
+    pane_->press("Enter");
+    ASSERT_TRUE(pane_->waitForText("Enter file name :")) << pane_->screen();
+    pane_->type(name);
+    pane_->press("Enter");
+    ASSERT_TRUE(pane_->waitFor([](const std::string& screen) {
+      return screen.find("Enter file name :") == std::string::npos && screen.find("Pick File") == std::string::npos;
+    })) << pane_->screen();
+  }
   void quit() {
     pane_->press("Escape");
     ASSERT_TRUE(pane_->waitForText("Do you want to Quit?")) << pane_->screen();
@@ -54,6 +70,20 @@ TEST_F(ShellInTmux, StartUpScreenAndQuit) {
   quit();
   EXPECT_EQ(testing::lastExitCode(*pane_), 0);
   EXPECT_TRUE(testing::shellTerminalIsUsable(*pane_)) << pane_->screen();
+}
+
+TEST_F(ShellInTmux, FilesNamedByTyping) {
+  dir_.write("data.txt", "abcdefgh\r\n");
+  startShell();
+  typeNameFor("A", "data.txt");
+  typeNameFor("O", "Out.txt");
+  typeNameFor("D", "daily.txt");
+  ASSERT_TRUE(waitForLine(21, "Batch  : daily.BAT")) << pane_->screen();
+  EXPECT_NE(line(18).find("║  File A : data.txt "), std::string::npos) << pane_->screen();
+  EXPECT_NE(line(20).find("║  OutPut : Out.txt "), std::string::npos) << pane_->screen();
+  quit();
+  EXPECT_EQ(testing::lastExitCode(*pane_), 0);
+  EXPECT_TRUE(dir_.exists("daily.BAT"));
 }
 
 TEST_F(ShellInTmux, DosShellAndBackWithExit) {
