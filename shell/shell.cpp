@@ -10,6 +10,7 @@
 #include "shell/shell_screen.h"
 #include "wind/cursor.h"
 #include "wind/mouse.h"
+#include "wind/save_stack.h"
 #include "wind/screen.h"
 #include "wind/video.h"
 
@@ -73,7 +74,11 @@ void runMainLoop(Shell& shell, const ShellOptions& options) {
       bar.drawTopicAt(title, true);
     }
   }
+  // The "Files" box and the bar give their saved areas back; the screen is
+  // cleared afterwards anyway.
+  shell.sharedWindow.close();
   bar.closeMenus();
+  popSavedArea();
   if (shell.state.batchOpen) shell.state.batchFile.close();
   shell.state.batchOpen = false;
 }

@@ -131,6 +131,7 @@ TEST_F(MainLoopTest, TheExitItemAndTheExitTitleEndWithoutAQuestion) {
     // The shell leaves a cleared screen behind.
     EXPECT_EQ(screen().rowText(1), std::string(80, ' '));
     EXPECT_EQ(screen().attrAt(1, 1), 0x07);
+    EXPECT_EQ(saveStack().count(), 0);
   }
 }
 
