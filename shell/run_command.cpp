@@ -66,14 +66,10 @@ void reopenInput(ShellState& state, InputFile& file, bool& open) {
 
 int runResultMessage(int result) { return result == ChildHost::kNoMemoryToRun ? kMsgNoMemoryToRun : 0; }
 
-}  // namespace
-
-std::string programCommandLine(const std::string& shellDir, const std::string& word, const std::string& argument) {
-  return quoteForShell(shellDir + word) + " " + quoteForShell(argument);
-}
-
-void runCommand(ShellState& state, ChildHost& host) {
-  const bool isShell = state.commandLine == kDosShellCommand;
+// Closes the inputs so that the child can open them; the line combiner
+// reads input A and writes the output file through redirections. True when
+// its output is redirected.
+bool closeInputsAndRedirect(ShellState& state) {
   const bool combiner = state.commandLine.find(kCombinerWord) != std::string::npos;
   if (state.inputAOpen) {
     state.inputA.close();
@@ -82,32 +78,47 @@ void runCommand(ShellState& state, ChildHost& host) {
   if (state.inputBOpen) state.inputB.close();
   const bool redirectOut = combiner && !state.outputName.empty();
   if (redirectOut) state.commandLine += " > " + quoteForShell(state.outputName);
+  return redirectOut;
+}
 
+// Runs the command line on the handed-over terminal and records it; after
+// a tool (not the interactive interpreter) a key is waited for below what
+// the tool wrote.
+void runChild(ShellState& state, ChildHost& host, bool isShell, bool redirectOut) {
+  ChildSession session(host);
+  int result = 0;
+  if (isShell) {
+    result = host.runInteractiveShell(kDosShellPromptTitle);
+  } else {
+    // The combiner's own output goes to the output file.
+    if (redirectOut) session.write("Running " + std::string(firstCommandWord(state.commandLine)) + "\n");
+    result = host.runCommandLine(state.commandLine);
+  }
+  if (const int message = runResultMessage(result); message != 0) {
+    session.takeBack();
+    showMessage(message, state.lastIoError);
+  }
+  state.lastCommand = state.commandLine;
+  state.commandLine.clear();
+  if (isShell) return;
+  if (state.batchOpen) state.batchFile.writeLine(state.lastCommand);
+  session.write(kAnyKey);
+  session.waitForKey();
+}
+
+}  // namespace
+
+std::string programCommandLine(const std::string& shellDir, const std::string& word, const std::string& argument) {
+  return quoteForShell(shellDir + word) + " " + quoteForShell(argument);
+}
+
+void runCommand(ShellState& state, ChildHost& host) {
+  const bool isShell = state.commandLine == kDosShellCommand;
+  const bool redirectOut = closeInputsAndRedirect(state);
   pushSavedArea(1, 1, 80, 25, 0);
   fillBlank(1, 1, 80, 25, 7, 0);
   gotoXY(1, 1);
-  {
-    ChildSession session(host);
-    int result = 0;
-    if (isShell) {
-      result = host.runInteractiveShell(kDosShellPromptTitle);
-    } else {
-      // The combiner's own output goes to the output file.
-      if (redirectOut) session.write("Running " + std::string(firstCommandWord(state.commandLine)) + "\n");
-      result = host.runCommandLine(state.commandLine);
-    }
-    if (const int message = runResultMessage(result); message != 0) {
-      session.takeBack();
-      showMessage(message, state.lastIoError);
-    }
-    state.lastCommand = state.commandLine;
-    state.commandLine.clear();
-    if (!isShell) {
-      if (state.batchOpen) state.batchFile.writeLine(state.lastCommand);
-      session.write(kAnyKey);
-      session.waitForKey();
-    }
-  }
+  runChild(state, host, isShell, redirectOut);
   popSavedArea();
   reopenInput(state, state.inputA, state.inputAOpen);
   reopenInput(state, state.inputB, state.inputBOpen);
