@@ -52,21 +52,30 @@ void refuseDirective(ShellState& state, int ioError);
 
 // Loads the directive file `directiveName` into `record`; a record that
 // breaks its format (a count above 50) is refused with message 12 like an
-// unreadable file. The record is left as it was unless the load succeeds.
+// unreadable file. The record is left as it was unless the load succeeds;
+// the result says whether it did.
 template <class Record>
-void loadDirectiveInto(ShellState& state, Record& record) {
+bool loadDirectiveInto(ShellState& state, Record& record) {
   RecordBytes bytes;
-  if (!loadDirective(state, state.directiveName, Record::kSize, bytes)) return;
+  if (!loadDirective(state, state.directiveName, Record::kSize, bytes)) return false;
   try {
     record = Record::decode(RecordReader(bytes));
   } catch (const RecordFormatError&) {
     refuseDirective(state, kReadError);
+    return false;
   }
+  return true;
 }
 
 // A record's file name field for `name` (see recordFileName); when the name
 // cannot be held, says so in the message box and gives nothing.
 std::optional<std::string> fileNameForRecord(const std::string& name);
+
+// The output name a tool that writes the screen by default is given: "CON"
+// when no output is named.
+inline std::string outputOrConsole(const std::string& outputName) {
+  return outputName.empty() ? "CON" : outputName;
+}
 
 // Writes `bytes` as the directive file (the default name, or the next
 // numbered name beside the batch file while one is open, `directiveName`

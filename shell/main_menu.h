@@ -32,6 +32,12 @@ enum FilesItem : int {
 // The items of "Selects".
 enum SelectsItem : int { kItemColumns = 1, kItemRows };
 
+// The items of "Join/Srt".
+enum JoinSortItem : int { kItemSort = 1, kItemJoin };
+
+// The items of "Calc/Rpt".
+enum CalcReportItem : int { kItemSumColumn = 1, kItemCalc, kItemReportWriter };
+
 // Adds the seven titles and their pull-down items to the bar and gives it
 // seven rows.
 void buildMainMenu(MenuBar& bar);

@@ -3,11 +3,14 @@
 #include "platform/console/console.h"
 #include "platform/program_path.h"
 #include "setup/config_file.h"
+#include "shell/calc_editor.h"
 #include "shell/cut_editor.h"
 #include "shell/files_menu.h"
 #include "shell/find_editor.h"
+#include "shell/join_editor.h"
 #include "shell/main_menu.h"
 #include "shell/shell_screen.h"
+#include "shell/sort_editor.h"
 #include "wind/cursor.h"
 #include "wind/mouse.h"
 #include "wind/save_stack.h"
@@ -25,6 +28,15 @@ void runSelectsItem(Shell& shell, int item) {
   if (item == kItemRows) runFindEditor(shell);
 }
 
+void runJoinSortItem(Shell& shell, int item) {
+  if (item == kItemSort) runSortEditor(shell);
+  if (item == kItemJoin) runJoinEditor(shell);
+}
+
+void runCalcReportItem(Shell& shell, int item) {
+  if (item == kItemCalc) runCalcEditor(shell);
+}
+
 // Runs what the user chose on the bar; the editors of the other titles are
 // not there yet and do nothing.
 void dispatch(Shell& shell, int title) {
@@ -33,6 +45,8 @@ void dispatch(Shell& shell, int title) {
     case 0: shell.quit = askYesNo(kQuestionRow, "Do you want to Quit?") == 1; break;
     case kTitleFiles: runFilesItem(shell, item); break;
     case kTitleSelects: runSelectsItem(shell, item); break;
+    case kTitleJoinSort: runJoinSortItem(shell, item); break;
+    case kTitleCalcReport: runCalcReportItem(shell, item); break;
     case kTitleExit: shell.quit = true; break;
     default: break;
   }

@@ -5,8 +5,12 @@
 
 #include "shell/child_host.h"
 #include "shell/shell_state.h"
+#include "tools/frame/records/calc_record.h"
 #include "tools/frame/records/cut_record.h"
 #include "tools/frame/records/find_record.h"
+#include "tools/frame/records/join_record.h"
+#include "tools/frame/records/report_record.h"
+#include "tools/frame/records/sort_record.h"
 #include "wind/menu_bar.h"
 #include "wind/window.h"
 
@@ -31,6 +35,10 @@ struct Shell {
   Window sharedWindow;
   CutRecord cutRecord;
   FindRecord findRecord;
+  SortRecord sortRecord;
+  JoinRecord joinRecord;
+  CalcRecord calcRecord;
+  ReportRecord reportRecord;
   bool quit = false;
 };
 
