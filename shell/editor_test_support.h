@@ -22,6 +22,15 @@ inline void openSelectsEditor(HeadlessConsole& screen, char item) {
   screen.pushKey(kbEnter);
 }
 
+// From the bar: the title with this first letter, then its item with this
+// first letter ('J' 'S' the sort editor, 'C' 'R' the report writer's).
+inline void openEditor(HeadlessConsole& screen, char title, char item) {
+  screen.pushKey(keyWordForChar(title));
+  screen.pushKey(kbEnter);
+  screen.pushKey(keyWordForChar(item));
+  screen.pushKey(kbEnter);
+}
+
 // An item of a pick list by its first letter.
 inline void pick(HeadlessConsole& screen, char first) {
   screen.pushKey(keyWordForChar(first));

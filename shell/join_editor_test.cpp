@@ -1,0 +1,245 @@
+// The join editor driven from the bar: both inputs required, its menu, the
+// join method, the output-field sub-menus and their preview, loading, and
+// what it saves and runs.
+#include "shell/join_editor.h"
+
+#include "shell/editor_test_support.h"
+#include "shell/files_menu.h"
+#include "shell/shell_test_fixture.h"
+
+namespace ledgra {
+namespace {
+
+class JoinEditorTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    dir().write("a.txt", "abcdefgh\r\nsecond A\r\n");
+    dir().write("b.txt", "12345678\r\nsecond B\r\n");
+  }
+  void withInputs(bool a = true, bool b = true) {
+    then([this, a, b] {
+      if (a) setFileName(shell(), FileKind::kInputA, here("a.txt"));
+      if (b) setFileName(shell(), FileKind::kInputB, here("b.txt"));
+    });
+  }
+  void openTheEditor() { openEditor(screen(), 'J', 'J'); }
+  void withDirective(const JoinRecord& record) { dir().write("Ledgra.tjd", record.encode()); }
+  std::string statusLine() { return screen().rowText(25); }
+};
+
+JoinRecord joinRecordOf(std::vector<ColumnRange> fieldsA, std::vector<ColumnRange> fieldsB) {
+  JoinRecord record;
+  record.fieldsA = std::move(fieldsA);
+  record.fieldsB = std::move(fieldsB);
+  record.keyStartA = 2;
+  record.keyLengthA = 3;
+  record.keyStartB = 4;
+  record.keyLengthB = 5;
+  record.joinMethod = JoinRecord::kManyToMany;
+  return record;
+}
+
+const JoinRecord kAbcAnd56 = joinRecordOf({{1, 3}}, {{5, 2}});
+
+TEST_F(JoinEditorTest, BothInputsAreNeededBeforeTheRecordIsCleared) {
+  for (const bool withB : {false, true}) {
+    withInputs(withB ? false : true, withB);
+    then([this] { shell().joinRecord = kAbcAnd56; });
+    std::string message;
+    openTheEditor();
+    then([&] { message = screen().text(10, 11, 22); });
+    screen().pushKey(kbPgDn);
+    quitShell(screen());
+    shell().quit = false;
+    runTheShell();
+    EXPECT_EQ(message, "Input file not found 0") << withB;
+    EXPECT_EQ(shell().joinRecord.fieldsA, kAbcAnd56.fieldsA) << withB;
+  }
+}
+
+TEST_F(JoinEditorTest, TheMenuHasItsOwnSixItems) {
+  withInputs();
+  std::vector<std::string> menu;
+  openTheEditor();
+  then([&] { menu = screen().region(35, 4, 59, 11); });
+  screen().pushKey(kbEsc);
+  quitShell(screen());
+  runTheShell();
+  const std::vector<std::string> expected{
+      "\xD6\xC4\xC4\xC4\xC4\xC4\xC4\xC4 Options \xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB7",
+      "\xBA  Key flds             \xBA",
+      "\xBA  A Output flds        \xBA",
+      "\xBA  B Output flds        \xBA",
+      "\xBA  Join method          \xBA",
+      "\xBA  Load Directive File  \xBA",
+      "\xBA  Run ZvJoin           \xBA",
+      "\xD3" + std::string(23, '\xC4') + "\xBD",
+  };
+  EXPECT_EQ(menu, expected);
+}
+
+TEST_F(JoinEditorTest, TheJoinMethodIsTheChosenLineLessOneAndEscKeepsIt) {
+  struct Case {
+    std::vector<uint16_t> keys;
+    uint8_t stored;
+  };
+  const Case cases[] = {
+      {{kbEsc}, JoinRecord::kManyToOne},
+      {{keyWordForChar('2'), kbEnter}, JoinRecord::kManyToMany},
+      {{keyWordForChar('0'), kbEnter}, JoinRecord::kByPosition},
+      {{keyWordForChar('2'), kbEnter, keyWordForChar('J'), kbEnter, kbEsc}, JoinRecord::kManyToMany},
+  };
+  std::vector<std::string> list;
+  for (const auto& c : cases) {
+    withInputs();
+    openTheEditor();
+    pick(screen(), 'J');
+    then([&] { list = screen().region(15, 4, 36, 8); });
+    for (const uint16_t key : c.keys) screen().pushKey(key);
+    pick(screen(), 'R');
+    screen().pushKey('x');
+    quitShell(screen());
+    shell().quit = false;
+    runTheShell();
+    EXPECT_EQ(readRecord<JoinRecord>(dir(), "Ledgra.tjd").joinMethod, c.stored);
+  }
+  const std::string shade = "\xB0";
+  const std::vector<std::string> expected{
+      "\xD6\xC4\xC4\xC4 Join Method \xC4\xC4\xC4\xB7" + shade,
+      "\xBA  0 No keys        \xBA" + shade,
+      "\xBA  1 Many to one    \xBA" + shade,
+      "\xBA  2 Many to many   \xBA" + shade,
+      "\xD3" + std::string(19, '\xC4') + "\xBD" + shade,
+  };
+  for (size_t row = 0; row < expected.size(); ++row) EXPECT_EQ(list[row].substr(0, 22), expected[row]) << row;
+}
+
+TEST_F(JoinEditorTest, LoadSaysSoAndTheFieldListsShowBothSamples) {
+  withInputs();
+  withDirective(kAbcAnd56);
+  std::vector<std::string> statuses;
+  std::string bList;
+  auto noteStatus = [&] { then([&] { statuses.push_back(statusLine().substr(0, 30)); }); };
+  openTheEditor();
+  pick(screen(), 'L');
+  noteStatus();
+  pick(screen(), 'A');  // the A list, left at once
+  noteStatus();
+  screen().pushKey(kbEsc);
+  noteStatus();
+  pick(screen(), 'B');
+  pick(screen(), 'R');
+  then([&] { bList = screen().text(15, 5, 9); });
+  screen().pushKey(kbEsc);
+  pick(screen(), 'D');
+  noteStatus();
+  screen().pushKey(kbEsc);
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(statuses, (std::vector<std::string>{"Sample : Directives loaded    ", "Sample : Directives loaded    ",
+                                                "Sample : abc56                ", "Sample : abc56                "}));
+  EXPECT_EQ(bList, "\xBA  1 56 \xBA");
+}
+
+TEST_F(JoinEditorTest, RemovingFromTheBListLeavesTheAList) {
+  withInputs();
+  withDirective(joinRecordOf({{1, 3}, {7, 2}}, {{5, 2}, {1, 1}}));
+  std::string status;
+  openTheEditor();
+  pick(screen(), 'L');
+  pick(screen(), 'B');
+  pick(screen(), 'R');
+  pickLine(screen(), 1);
+  pick(screen(), 'D');
+  then([&] { status = statusLine().substr(0, 16); });
+  screen().pushKey(kbEsc);
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(status, "Sample : abcgh1 ");
+  EXPECT_EQ(shell().joinRecord.fieldsA, (std::vector<ColumnRange>{{1, 3}, {7, 2}}));
+  EXPECT_EQ(shell().joinRecord.fieldsB, (std::vector<ColumnRange>{{1, 1}}));
+}
+
+TEST_F(JoinEditorTest, RunWithoutAnOutputWritesToConAndNamesBothInputs) {
+  withInputs();
+  withDirective(kAbcAnd56);
+  openTheEditor();
+  pick(screen(), 'L');
+  pick(screen(), 'R');
+  screen().pushKey('x');
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(host.commandLines, std::vector<std::string>{std::string(LEDGRA_BIN_DIR) + "/ZvJoin2 Ledgra.tjd"});
+  ASSERT_EQ(dir().read("Ledgra.tjd").size(), JoinRecord::kSize);
+  const auto saved = readRecord<JoinRecord>(dir(), "Ledgra.tjd");
+  EXPECT_EQ(saved.outputFile, "CON");
+  EXPECT_EQ(saved.inputFile, here("a.txt"));
+  EXPECT_EQ(saved.inputFileB, here("b.txt"));
+  EXPECT_EQ(saved.fieldsA, kAbcAnd56.fieldsA);
+  EXPECT_EQ(saved.fieldsB, kAbcAnd56.fieldsB);
+  EXPECT_EQ(saved.keyStartA, 2);
+  EXPECT_EQ(saved.keyLengthB, 5);
+  EXPECT_EQ(saved.joinMethod, JoinRecord::kManyToMany);
+}
+
+TEST_F(JoinEditorTest, AFailedLoadDoesNotClaimTheDirectivesWereLoaded) {
+  withInputs();
+  std::string status;
+  openTheEditor();
+  pick(screen(), 'L');
+  screen().pushKey(kbPgDn);  // "Directive file not found"
+  then([&] { status = statusLine(); });
+  screen().pushKey(kbEsc);
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(status, "Sample : " + std::string(71, ' '));
+}
+
+TEST_F(JoinEditorTest, WithABatchFileTheRunKeepsItsNumberedFile) {
+  withInputs();
+  withDirective(kAbcAnd56);
+  then([&] { setFileName(shell(), FileKind::kBatch, here("daily.txt")); });
+  openTheEditor();
+  pick(screen(), 'L');
+  pick(screen(), 'R');
+  screen().pushKey('x');
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(readRecord<JoinRecord>(dir(), "daily.J1").fieldsB, kAbcAnd56.fieldsB);
+  EXPECT_EQ(dir().read("daily.BAT"), std::string(LEDGRA_BIN_DIR) + "/ZvJoin2 " + here("daily.J1") + "\n");
+}
+
+TEST_F(JoinEditorTest, AFiftyFirstOutputFieldIsRefusedInEitherList) {
+  withInputs();
+  withDirective(joinRecordOf(std::vector<ColumnRange>(50, {1, 1}), std::vector<ColumnRange>(50, {2, 1})));
+  std::vector<std::string> messages;
+  openTheEditor();
+  pick(screen(), 'L');
+  for (const char list : {'A', 'B'}) {
+    pick(screen(), list);
+    for (const char item : {'A', 'I'}) {
+      pick(screen(), item);
+      then([&] { messages.push_back(screen().text(10, 11, 18)); });
+      screen().pushKey(kbPgDn);
+    }
+    pick(screen(), 'D');
+  }
+  screen().pushKey(kbEsc);
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(messages, std::vector<std::string>(4, "At most 50 entries"));
+  EXPECT_EQ(shell().joinRecord.fieldsA.size(), 50u);
+  EXPECT_EQ(shell().joinRecord.fieldsB.size(), 50u);
+}
+
+TEST_F(JoinEditorTest, PreviewIsAFieldsThenBFieldsKeptTo255) {
+  EXPECT_EQ(joinPreview(kAbcAnd56, "abcdefgh", "12345678"), "abc56");
+  EXPECT_EQ(joinPreview(joinRecordOf({{7, 5}}, {{9, 1}, {1, 1}}), "abcdefgh", "12345678"), "gh1");
+  const JoinRecord wide = joinRecordOf({{1, 200}}, {{1, 200}});
+  EXPECT_EQ(joinPreview(wide, std::string(200, 'a'), std::string(200, 'b')),
+            std::string(200, 'a') + std::string(55, 'b'));
+}
+
+}  // namespace
+}  // namespace ledgra

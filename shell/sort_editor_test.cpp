@@ -1,0 +1,200 @@
+// The sort editor driven from the bar: its menu, the record size, loading,
+// the keys' preview, what it saves and the run's command line.
+#include "shell/sort_editor.h"
+
+#include "shell/editor_test_support.h"
+#include "shell/files_menu.h"
+#include "shell/shell_test_fixture.h"
+
+namespace ledgra {
+namespace {
+
+class SortEditorTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    dir().write("a.txt", "abcdefgh\r\nsecond line\r\n");
+  }
+  void withInputA() {
+    then([this] { setFileName(shell(), FileKind::kInputA, here("a.txt")); });
+  }
+  void openTheEditor() { openEditor(screen(), 'J', 'S'); }
+  void withDirective(const SortRecord& record, const std::string& name = "Ledgra.srt") {
+    dir().write(name, record.encode());
+  }
+  std::string statusLine() { return screen().rowText(25); }
+};
+
+SortRecord sortRecordOf(std::vector<SortKey> keys, int16_t recordSize = 80) {
+  SortRecord record;
+  record.keys = std::move(keys);
+  record.recordSize = recordSize;
+  return record;
+}
+
+const SortRecord kTwoKeys = sortRecordOf({{SortKey::kDescending, 3, 3}, {SortKey::kAscending, 1, 2}}, 120);
+
+TEST_F(SortEditorTest, WithoutInputAItIsMessageTwo) {
+  std::string message;
+  openTheEditor();
+  then([&] { message = screen().text(10, 11, 22); });
+  screen().pushKey(kbPgDn);
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(message, "Input file not found 0");
+}
+
+TEST_F(SortEditorTest, TheMenuHasSevenRowsUnderItsTitle) {
+  withInputA();
+  std::vector<std::string> menu;
+  openTheEditor();
+  then([&] { menu = screen().region(15, 4, 40, 12); });
+  screen().pushKey(kbEsc);
+  quitShell(screen());
+  runTheShell();
+  const std::vector<std::string> expected{
+      "\xD6\xC4\xC4\xC4\xC4 ZvSort Options \xC4\xC4\xC4\xC4\xB7",
+      "\xBA  Add Field             \xBA",
+      "\xBA  Remove Field          \xBA",
+      "\xBA  Update Field          \xBA",
+      "\xBA  Insert Field          \xBA",
+      "\xBA  Size of Input Record  \xBA",
+      "\xBA  Load Directive File   \xBA",
+      "\xBA  Execute ZvSort        \xBA",
+      "\xD3" + std::string(24, '\xC4') + "\xBD",
+  };
+  for (size_t row = 0; row < expected.size(); ++row) EXPECT_EQ(menu[row].substr(0, 26), expected[row]) << row;
+}
+
+TEST_F(SortEditorTest, TheRecordSizePromptTakesWholeNumbersAndPutsBack80Otherwise) {
+  struct Case {
+    std::string typed;
+    uint16_t endKey;
+    int16_t stored;
+  };
+  const Case cases[] = {
+      {"120", kbEnter, 120}, {"12x", kbEnter, 80}, {"", kbEnter, 80},  {"", kbEsc, 80},
+      {"99", kbEsc, 99},     {"-5", kbEnter, -5},  {"1 ", kbEnter, 80}, {"$1F", kbEnter, 31},
+  };
+  std::string prompt;
+  for (const auto& c : cases) {
+    withInputA();
+    openTheEditor();
+    pick(screen(), 'S');
+    then([&] { prompt = screen().text(3, 10, 40) + "|" + screen().text(3, 11, 40); });
+    screen().pushText(c.typed);
+    screen().pushKey(c.endKey);
+    pick(screen(), 'E');
+    screen().pushKey('x');
+    quitShell(screen());
+    shell().quit = false;
+    runTheShell();
+    EXPECT_EQ(readRecord<SortRecord>(dir(), "Ledgra.srt").recordSize, c.stored) << c.typed;
+  }
+  // The field, drawn as underscores, begins two columns after the colon.
+  EXPECT_EQ(prompt, "\xD6" + std::string(34, '\xC4') + "\xB7\xB0\xB0\xB0\xB0|\xBA Input record size (cr = 80) : ___\xBA\xB0\xB0\xB0\xB0");
+}
+
+TEST_F(SortEditorTest, LoadShowsTheKeysOfTheSampleAndExecuteSavesAndRuns) {
+  withInputA();
+  withDirective(kTwoKeys);
+  std::string status;
+  openTheEditor();
+  pick(screen(), 'L');
+  then([&] { status = statusLine(); });
+  pick(screen(), 'E');
+  screen().pushKey('x');
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(status, "Sample : cdeab" + std::string(66, ' '));
+  EXPECT_EQ(host.commandLines, std::vector<std::string>{std::string(LEDGRA_BIN_DIR) + "/ZvSort2 Ledgra.srt"});
+  ASSERT_EQ(dir().read("Ledgra.srt").size(), SortRecord::kSize);
+  const auto saved = readRecord<SortRecord>(dir(), "Ledgra.srt");
+  EXPECT_EQ(saved.keys, kTwoKeys.keys);
+  EXPECT_EQ(saved.recordSize, 120);
+  EXPECT_EQ(saved.inputFile, here("a.txt"));
+  EXPECT_EQ(saved.outputFile, "CON");
+}
+
+TEST_F(SortEditorTest, ARestartClearsTheKeysAndPutsBackTheRecordSize) {
+  withInputA();
+  withDirective(kTwoKeys);
+  then([this] { setFileName(shell(), FileKind::kOutput, "sorted out.txt"); });
+  openTheEditor();
+  pick(screen(), 'L');
+  screen().pushKey(kbEsc);
+  openTheEditor();
+  pick(screen(), 'E');
+  screen().pushKey('x');
+  quitShell(screen());
+  runTheShell();
+  const auto saved = readRecord<SortRecord>(dir(), "Ledgra.srt");
+  EXPECT_TRUE(saved.keys.empty());
+  EXPECT_EQ(saved.recordSize, 80);
+  EXPECT_EQ(saved.outputFile, "sorted out.txt");
+}
+
+TEST_F(SortEditorTest, WithABatchFileTheRunKeepsItsNumberedFile) {
+  withInputA();
+  withDirective(kTwoKeys);
+  then([&] { setFileName(shell(), FileKind::kBatch, here("daily.txt")); });
+  openTheEditor();
+  pick(screen(), 'L');
+  pick(screen(), 'E');
+  screen().pushKey('x');
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(readRecord<SortRecord>(dir(), "daily.S1").keys, kTwoKeys.keys);
+  EXPECT_EQ(dir().read("daily.BAT"), std::string(LEDGRA_BIN_DIR) + "/ZvSort2 " + here("daily.S1") + "\n");
+  EXPECT_EQ(state().directiveName, here("daily.S1"));
+}
+
+TEST_F(SortEditorTest, RemoveChoosesAKeyByItsSampleText) {
+  withInputA();
+  withDirective(kTwoKeys);
+  std::vector<std::string> list;
+  std::string status;
+  openTheEditor();
+  pick(screen(), 'L');
+  pick(screen(), 'R');
+  then([&] { list = screen().region(15, 4, 24, 7); });
+  pickLine(screen(), 1);
+  then([&] { status = statusLine(); });
+  screen().pushKey(kbEsc);
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(list, (std::vector<std::string>{"\xD6 Field \xC4\xB7", "\xBA  1 cde \xBA", "\xBA  2 ab  \xBA",
+                                            "\xD3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBD"}));
+  EXPECT_EQ(status.substr(0, 12), "Sample : ab ");
+  EXPECT_EQ(shell().sortRecord.keys, std::vector<SortKey>{kTwoKeys.keys[1]});
+}
+
+TEST_F(SortEditorTest, AFiftyFirstKeyIsRefused) {
+  withInputA();
+  withDirective(sortRecordOf(std::vector<SortKey>(50, SortKey{SortKey::kAscending, 1, 1})));
+  std::vector<std::string> messages;
+  auto noteMessage = [&] { then([&] { messages.push_back(screen().text(10, 11, 18)); }); };
+  openTheEditor();
+  pick(screen(), 'L');
+  pick(screen(), 'A');
+  noteMessage();
+  screen().pushKey(kbPgDn);
+  pick(screen(), 'I');
+  noteMessage();
+  screen().pushKeys({kbPgDn, kbEsc});
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(messages, (std::vector<std::string>{"At most 50 entries", "At most 50 entries"}));
+  EXPECT_EQ(shell().sortRecord.keys.size(), 50u);
+}
+
+TEST_F(SortEditorTest, PreviewJoinsTheKeysAndKeeps255Characters) {
+  const std::string sample = "abcdefgh";
+  EXPECT_EQ(sortPreview(kTwoKeys, sample), "cdeab");
+  EXPECT_EQ(sortPreview(sortRecordOf({{1, 7, 5}, {1, 20, 3}}), sample), "gh");
+  EXPECT_EQ(sortPreview(sortRecordOf(std::vector<SortKey>(50, SortKey{1, 1, 255})), std::string(255, 'z')),
+            std::string(255, 'z'));
+}
+
+}  // namespace
+}  // namespace ledgra
