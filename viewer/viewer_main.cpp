@@ -1,0 +1,12 @@
+// ZvView: shows one text file full-screen.
+#include "platform/console/terminal_console.h"
+#include "platform/runtime_error.h"
+#include "setup/config_file.h"
+#include "viewer/viewer.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  return ledgra::runGuarded([&] {
+    return ledgra::runViewer(arguments, ledgra::openTerminal, ledgra::configFilePath());
+  });
+}
