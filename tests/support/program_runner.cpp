@@ -55,8 +55,10 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
     dup2(in, 0);
     dup2(outPipe[1], 1);
     dup2(errPipe[1], 2);
-    close(outPipe[0]);
-    close(errPipe[0]);
+    // Only 0, 1 and 2 stay open: a daemon the program starts must not hold
+    // the pipes (the drain would wait for it).
+    for (const int fd : {in, outPipe[0], outPipe[1], errPipe[0], errPipe[1]})
+      if (fd > 2) close(fd);
     if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(126);
     for (const auto& entry : options.environment) putenv(const_cast<char*>(entry.c_str()));
     std::vector<char*> argv;

@@ -43,7 +43,7 @@ class TmuxPane {
     scratch_.write(".tmux.conf", "set -g status off\nset -g default-terminal tmux-256color\nset -g escape-time 0\n");
     run({"-f", scratch_.file(".tmux.conf"), "new-session", "-d", "-x", "80", "-y", "25", "-c", scratch_.path().string(),
          "PS1='$ ' exec sh -i"});
-    waitFor("$ ");
+    waitFor("$");  // the pane shows its rows without trailing blanks
   }
   ~TmuxPane() { run({"kill-server"}); }
   TmuxPane(const TmuxPane&) = delete;
@@ -57,6 +57,7 @@ class TmuxPane {
   void typeLine(const std::string& line) {
     run({"send-keys", "-l", line});
     press("Enter");
+    lastLine_ = line;
   }
   void press(const std::string& key) { run({"send-keys", key}); }
 
@@ -84,8 +85,10 @@ class TmuxPane {
     return false;
   }
 
-  // Asks the shell for the exit code of the program that just ended.
+  // Waits for the shell to show its screen again, with the line that
+  // started the program, then asks it for the program's exit code.
   bool exitedWith(int code) {
+    if (!waitFor("$ " + lastLine_ + "\n")) return false;
     typeLine("echo exit=$?");
     return waitFor("exit=" + std::to_string(code) + "\n");
   }
@@ -93,6 +96,7 @@ class TmuxPane {
  private:
   std::string tmuxPath_;
   const TempDir& scratch_;
+  std::string lastLine_;
 };
 
 class ViewerProgramTest : public ::testing::Test {
