@@ -68,8 +68,8 @@ class BrowseWindow : public Window {
   KeyCode browse();
 
  protected:
-  int caretRow_ = 2;
-  int caretCol_ = 3;
+  int caretRow_ = 0;
+  int caretCol_ = 0;
   int lineNo_ = 1;
   int colNo_ = 1;
   int widthLimit_ = 0;
