@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "wind/file_picker.h"
 #include "wind/window.h"
 #include "wind/toolkit_fixture.h"
 
@@ -62,6 +63,31 @@ TEST_F(HeapTest, NoMemoryForASavedAreaIsFatalErrorFive) {
   });
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out, "Fatal Error (RudaDed No. 5) Insufficient memory to create window.\n");
+}
+
+// A root with a few names, answered without touching the heap.
+class SmallRoot : public DirectoryService {
+ public:
+  std::string currentDirectory() const override { return "/"; }
+  std::string homeDirectory() const override { return ""; }
+  bool forEachEntry(const std::string&, const Visit& visit) const override {
+    for (const char* name : {".", "..", "a", "b"}) {
+      if (!visit({name, false})) break;
+    }
+    return true;
+  }
+};
+
+TEST_F(HeapTest, NoMemoryToSortADirectoryIsPickerStatusOne) {
+  const SmallRoot root;
+  FilePicker picker(root);
+  picker.init(8, 4, 10, false, kAnyAttributes);
+  std::string name = "old";
+  failNextAllocation = true;
+  EXPECT_EQ(picker.pickFile(name, "/*.*"), kPickNoMemory);
+  EXPECT_EQ(name, "");
+  EXPECT_EQ(picker.dirNameCount(), 0);
+  EXPECT_EQ(saveStack().count(), 0);
 }
 
 }  // namespace

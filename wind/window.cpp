@@ -27,6 +27,7 @@ Window::Window(int x, int y, int rows) { init(x, y, rows); }
 void Window::init(int x, int y, int rows) {
   explodeDelay_ = 3;
   initVideo();
+  edit_.initEdit();
   initIdle(idle_);
   topics_.clear();
   rows_ = rows;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "wind/color_set.h"
+#include "wind/entry_field.h"
 #include "wind/frame_draw.h"
 #include "wind/input.h"
 
@@ -39,6 +41,10 @@ class Window : public Canvas {
   const ColorSet& colors() const { return colors_; }
   const std::string& title() const { return title_; }
   const IdleProc& idle() const { return idle_; }
+  // The entry-field state: insert or overwrite mode lasts from field to
+  // field of the window and starts in overwrite mode at each init.
+  EditState& edit() { return edit_; }
+  const EditState& edit() const { return edit_; }
   const std::vector<std::string>& topics() const { return topics_; }
   // Topic i, counted from 1; empty outside 1 .. topicCount.
   const std::string& topic(int i) const;
@@ -75,6 +81,20 @@ class Window : public Canvas {
   // the window. True when the key was Esc.
   bool showAndWait();
 
+  // Entry fields at (x + colOffset, y + rowOffset), `width` columns wide.
+  // prepareField draws one in the highlight colours with the cursor at its
+  // start and returns the text attribute it replaced.
+  uint8_t prepareField(std::string_view text, int rowOffset, int colOffset, int width);
+  // prepareField, then the line editor over `text`; the text attribute is
+  // given back afterwards. Returns the editor's kEdit result; cancelled is
+  // set when it is negative (Esc, the right button, PgUp, PgDn, Ctrl+End).
+  int editField(bool& cancelled, std::string& text, int rowOffset, int colOffset, int width);
+  // A prompt dialog: draws the window (the caller has added the prompt
+  // lines as topics), edits one field that starts empty until a key other
+  // than Up or Down ends it, and closes the window. `text` is what was
+  // typed, also when the entry was cancelled.
+  void inputDialog(std::string& text, bool& cancelled, int rowOffset, int colOffset, int width);
+
  protected:
   int x_ = 1;
   int y_ = 1;
@@ -82,6 +102,7 @@ class Window : public Canvas {
   int width_ = 0;
   int rows_ = 0;
   IdleProc idle_;
+  EditState edit_;
   ColorSet colors_;
   std::string title_;
   std::vector<std::string> topics_;

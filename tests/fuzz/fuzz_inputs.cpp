@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/number_text.h"
+#include "platform/console/console.h"
+#include "platform/console/key_decoder.h"
 #include "platform/text_reader.h"
 #include "tools/calc/expression.h"
 #include "tools/calc/field_substitution.h"
@@ -100,11 +102,23 @@ void readNumbers(const uint8_t* data, size_t size) {
   readSumReal(text);
 }
 
+// Terminal bytes: every event a decoder gives lies on the screen.
+void decodeKeys(const uint8_t* data, size_t size) {
+  StringTimedSource source(std::string(data, data + size));
+  KeyDecoder decoder(source);
+  while (const std::optional<InputEvent> event = decoder.next()) {
+    if (event->kind == InputEvent::Kind::key) continue;
+    if (event->col < 1 || event->col > kScreenColumns || event->row < 1 || event->row > kScreenRows)
+      __builtin_trap();
+  }
+}
+
 using Target = void (*)(const uint8_t*, size_t);
 
 // One entry per decoder; new records add theirs here.
 const Target kTargets[] = {
     readLines,
+    decodeKeys,
     decodeRecord<CutRecord>,
     decodeRecord<CountMultiplesRecord>,
     decodeRecord<DeleteMultiplesRecord>,
