@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/console/console.h"
 #include "platform/runtime_error.h"
 #include "platform/text_reader.h"
 #include "wind/save_stack.h"
@@ -26,6 +27,7 @@ ViewerWindow::ViewerWindow() : BrowseWindow(1, 1, kTextRows, kScreenColumns) { s
 void ViewerWindow::loadFile() {
   setStatusText("FileName : " + fileName_ + " loading...");
   open();
+  console().flush();  // the screen is otherwise shown only while waiting for a key
   if (std::optional<TextReader> source = openSource(fileName_)) {
     std::string line;
     while (source->readLine(line)) addTopic(line);
