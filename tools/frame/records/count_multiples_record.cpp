@@ -1,7 +1,5 @@
 #include "tools/frame/records/count_multiples_record.h"
 
-#include <algorithm>
-
 namespace ledgra {
 
 CountMultiplesRecord CountMultiplesRecord::decode(const RecordReader& record) {

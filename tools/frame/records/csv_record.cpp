@@ -1,7 +1,5 @@
 #include "tools/frame/records/csv_record.h"
 
-#include <algorithm>
-
 namespace ledgra {
 
 CsvRecord CsvRecord::decode(const RecordReader& record) {

@@ -1,7 +1,5 @@
 #include "tools/frame/records/delete_multiples_record.h"
 
-#include <algorithm>
-
 namespace ledgra {
 
 DeleteMultiplesRecord DeleteMultiplesRecord::decode(const RecordReader& record) {

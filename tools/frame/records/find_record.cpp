@@ -1,7 +1,5 @@
 #include "tools/frame/records/find_record.h"
 
-#include <algorithm>
-
 namespace ledgra {
 
 static_assert(FindRecord::kConditions + FindCondition::kSize * kTableSlots == FindRecord::kSize);
