@@ -43,6 +43,15 @@ inline void pickLine(HeadlessConsole& screen, int n) {
   screen.pushKey(kbEnter);
 }
 
+// In the column marker, from its start on column 1: Enter on column first,
+// then on column last.
+inline void markColumnsOnSample(HeadlessConsole& screen, int first, int last) {
+  for (int col = 1; col < first; ++col) screen.pushKey(kbRight);
+  screen.pushKey(kbEnter);
+  for (int col = first; col < last; ++col) screen.pushKey(kbRight);
+  screen.pushKey(kbEnter);
+}
+
 // Quits from the bar by its "Exit" title.
 inline void quitShell(HeadlessConsole& screen) { pick(screen, 'E'); }
 

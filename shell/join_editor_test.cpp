@@ -233,6 +233,81 @@ TEST_F(JoinEditorTest, AFiftyFirstOutputFieldIsRefusedInEitherList) {
   EXPECT_EQ(shell().joinRecord.fieldsB.size(), 50u);
 }
 
+TEST_F(JoinEditorTest, KeyFieldsAreMarkedOnSampleAThenSampleB) {
+  struct Case {
+    const char* name;
+    std::function<void()> keys;
+    int16_t startA, lengthA, startB, lengthB;
+  };
+  const Case cases[] = {
+      {"both", [&] { markColumnsOnSample(screen(), 2, 4); markColumnsOnSample(screen(), 5, 6); }, 2, 3, 5, 2},
+      {"A cancelled", [&] { screen().pushKey(kbEsc); markColumnsOnSample(screen(), 5, 6); }, 0, 0, 5, 2},
+      {"B cancelled", [&] { markColumnsOnSample(screen(), 1, 8); screen().pushKey(kbEsc); }, 1, 8, 0, 0},
+  };
+  for (const auto& c : cases) {
+    withInputs();
+    openTheEditor();
+    pick(screen(), 'K');
+    c.keys();
+    pick(screen(), 'R');
+    screen().pushKey('x');
+    quitShell(screen());
+    shell().quit = false;
+    runTheShell();
+    const auto saved = readRecord<JoinRecord>(dir(), "Ledgra.tjd");
+    EXPECT_EQ(saved.keyStartA, c.startA) << c.name;
+    EXPECT_EQ(saved.keyLengthA, c.lengthA) << c.name;
+    EXPECT_EQ(saved.keyStartB, c.startB) << c.name;
+    EXPECT_EQ(saved.keyLengthB, c.lengthB) << c.name;
+  }
+}
+
+TEST_F(JoinEditorTest, TheSecondMarkingShowsSampleB) {
+  withInputs();
+  std::string shown;
+  openTheEditor();
+  pick(screen(), 'K');
+  screen().pushKey(kbEsc);
+  then([&] { shown = screen().text(5, 11, 8); });
+  screen().pushKeys({kbEsc, kbEsc});
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(shown, "12345678");
+}
+
+TEST_F(JoinEditorTest, OutputFieldsMarkedInBothListsMakeThePreview) {
+  withInputs();
+  std::vector<std::string> statuses;
+  auto noteStatus = [&] { then([&] { statuses.push_back(statusLine().substr(0, 16)); }); };
+  openTheEditor();
+  pick(screen(), 'A');
+  pick(screen(), 'A');
+  markColumnsOnSample(screen(), 1, 3);
+  noteStatus();
+  pick(screen(), 'A');
+  screen().pushKey(kbEsc);  // marking cancelled
+  pick(screen(), 'D');
+  pick(screen(), 'B');
+  pick(screen(), 'A');
+  markColumnsOnSample(screen(), 5, 6);
+  pick(screen(), 'I');
+  pickLine(screen(), 1);
+  markColumnsOnSample(screen(), 8, 8);
+  pick(screen(), 'U');
+  pickLine(screen(), 2);
+  markColumnsOnSample(screen(), 4, 6);
+  screen().pushKey(kbEsc);  // Esc leaves the sub-menu too
+  noteStatus();
+  pick(screen(), 'R');
+  screen().pushKey('x');
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(statuses, (std::vector<std::string>{"Sample : abc    ", "Sample : abc8456"}));
+  const auto saved = readRecord<JoinRecord>(dir(), "Ledgra.tjd");
+  EXPECT_EQ(saved.fieldsA, (std::vector<ColumnRange>{{1, 3}}));
+  EXPECT_EQ(saved.fieldsB, (std::vector<ColumnRange>{{8, 1}, {4, 3}}));
+}
+
 TEST_F(JoinEditorTest, PreviewIsAFieldsThenBFieldsKeptTo255) {
   EXPECT_EQ(joinPreview(kAbcAnd56, "abcdefgh", "12345678"), "abc56");
   EXPECT_EQ(joinPreview(joinRecordOf({{7, 5}}, {{9, 1}, {1, 1}}), "abcdefgh", "12345678"), "gh1");

@@ -188,6 +188,80 @@ TEST_F(SortEditorTest, AFiftyFirstKeyIsRefused) {
   EXPECT_EQ(shell().sortRecord.keys.size(), 50u);
 }
 
+TEST_F(SortEditorTest, AddMarksTheColumnsThenAsksTheOrder) {
+  withInputA();
+  std::vector<std::string> statuses;
+  std::vector<std::string> typeList;
+  auto noteStatus = [&] { then([&] { statuses.push_back(statusLine().substr(0, 16)); }); };
+  openTheEditor();
+  pick(screen(), 'A');
+  markColumnsOnSample(screen(), 3, 5);
+  then([&] { typeList = screen().region(15, 4, 34, 7); });
+  pick(screen(), 'D');
+  noteStatus();
+  pick(screen(), 'A');
+  screen().pushKey(kbEsc);  // marking cancelled
+  noteStatus();
+  pick(screen(), 'A');
+  markColumnsOnSample(screen(), 1, 1);
+  screen().pushKey(kbEsc);  // order cancelled
+  noteStatus();
+  pick(screen(), 'A');
+  markColumnsOnSample(screen(), 8, 8);
+  pick(screen(), 'A');
+  noteStatus();
+  pick(screen(), 'E');
+  screen().pushKey('x');
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(typeList, (std::vector<std::string>{"\xD6\xC4\xC4\xC4\xC4\xC4\xC4 Type \xC4\xC4\xC4\xC4\xC4\xC4\xB7",
+                                                "\xBA  Asending Order  \xBA", "\xBA  Desending Order \xBA",
+                                                "\xD3" + std::string(18, '\xC4') + "\xBD"}));
+  EXPECT_EQ(statuses, (std::vector<std::string>{"Sample : cde    ", "Sample : cde    ", "Sample : cde    ",
+                                                "Sample : cdeh   "}));
+  const auto saved = readRecord<SortRecord>(dir(), "Ledgra.srt");
+  EXPECT_EQ(saved.keys, (std::vector<SortKey>{{SortKey::kDescending, 3, 3}, {SortKey::kAscending, 8, 1}}));
+}
+
+TEST_F(SortEditorTest, UpdateAndInsertTakeTheirPlaceAndCancelledOnesChangeNothing) {
+  withInputA();
+  withDirective(kTwoKeys);
+  auto chooseKey = [&](char item, int line) {
+    pick(screen(), item);
+    pickLine(screen(), line);
+  };
+  openTheEditor();
+  pick(screen(), 'L');
+  chooseKey('U', 2);
+  screen().pushKey(kbEsc);  // marking cancelled
+  chooseKey('U', 2);
+  markColumnsOnSample(screen(), 6, 7);
+  screen().pushKey(kbEsc);  // order cancelled
+  chooseKey('I', 1);
+  markColumnsOnSample(screen(), 6, 7);
+  screen().pushKey(kbEsc);  // order cancelled: the list as it was
+  chooseKey('I', 1);
+  screen().pushKey(kbEsc);
+  pick(screen(), 'R');
+  screen().pushKey(kbEsc);  // the field list left with Esc
+  then([&] { EXPECT_EQ(shell().sortRecord.keys, kTwoKeys.keys); });
+  chooseKey('U', 2);
+  markColumnsOnSample(screen(), 6, 7);
+  pick(screen(), 'D');
+  chooseKey('I', 2);
+  markColumnsOnSample(screen(), 8, 8);
+  pick(screen(), 'A');
+  std::string status;
+  then([&] { status = statusLine().substr(0, 16); });
+  pick(screen(), 'E');
+  screen().pushKey('x');
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(readRecord<SortRecord>(dir(), "Ledgra.srt").keys,
+            (std::vector<SortKey>{{SortKey::kDescending, 3, 3}, {SortKey::kAscending, 8, 1}, {SortKey::kDescending, 6, 2}}));
+  EXPECT_EQ(status, "Sample : cdehfg ");
+}
+
 TEST_F(SortEditorTest, PreviewJoinsTheKeysAndKeeps255Characters) {
   const std::string sample = "abcdefgh";
   EXPECT_EQ(sortPreview(kTwoKeys, sample), "cdeab");
