@@ -9,6 +9,7 @@
 #include "shell/find_editor.h"
 #include "shell/join_editor.h"
 #include "shell/main_menu.h"
+#include "shell/report_editor.h"
 #include "shell/shell_screen.h"
 #include "shell/sort_editor.h"
 #include "wind/cursor.h"
@@ -36,6 +37,7 @@ void runJoinSortItem(Shell& shell, int item) {
 
 void runCalcReportItem(Shell& shell, int item) {
   if (item == kItemCalc) runCalcEditor(shell);
+  if (item == kItemReportWriter) runReportEditor(shell);
 }
 
 // Runs what the user chose on the bar; the editors of the other titles are
