@@ -1,7 +1,7 @@
 // The sort, join, calc and report-writer editors driven through their whole
 // path, from marking on the sample to the built tool run through /bin/sh on
 // files whose names hold the shell's special characters.
-#include <regex>
+#include <cctype>
 
 #include "shell/editor_test_support.h"
 #include "shell/files_menu.h"
@@ -9,6 +9,16 @@
 
 namespace ledgra {
 namespace {
+
+// mm/dd/yy
+bool isShortDate(const std::string& text) {
+  if (text.size() != 8) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool separator = i == 2 || i == 5;
+    if (separator ? text[i] != '/' : !std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+  }
+  return true;
+}
 
 class EditorRealRunTest : public ShellTest {
  protected:
@@ -119,7 +129,7 @@ TEST_F(EditorRealRunTest, ReportWithATitleAndAHeadedField) {
   finish();
   const std::string report = dir().read(output);
   ASSERT_GE(report.size(), 8u);
-  EXPECT_TRUE(std::regex_match(report.substr(0, 8), std::regex("[0-9]{2}/[0-9]{2}/[0-9]{2}"))) << report;
+  EXPECT_TRUE(isShortDate(report.substr(0, 8))) << report;
   const std::string margin(16, ' ');
   EXPECT_EQ(report.substr(8), " " + std::string(9, ' ') + "T" + std::string(10, ' ') + " PAGE    1\r\n\r\n" + margin +
                                   " N     \r\n" + margin + "0042   \r\n" + margin + "0043   \r\n");

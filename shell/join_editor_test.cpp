@@ -308,6 +308,24 @@ TEST_F(JoinEditorTest, OutputFieldsMarkedInBothListsMakeThePreview) {
   EXPECT_EQ(saved.fieldsB, (std::vector<ColumnRange>{{8, 1}, {4, 3}}));
 }
 
+TEST_F(JoinEditorTest, AnInputBNameTooLongEvenFromHereRefusesTheRun) {
+  const std::string longDir(85, 'b');
+  std::filesystem::create_directory(here(longDir));
+  dir().write(longDir + "/b.txt", "12345678\r\n");
+  withInputs(true, false);
+  then([&] { setFileName(shell(), FileKind::kInputB, here(longDir + "/b.txt")); });
+  std::string message;
+  openTheEditor();
+  pick(screen(), 'R');
+  then([&] { message = screen().text(10, 11, 41); });
+  screen().pushKeys({kbPgDn, kbEsc});  // still in the editor
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(message, "File name too long for a directive file: ");
+  EXPECT_TRUE(host.commandLines.empty());
+  EXPECT_FALSE(dir().exists("Ledgra.tjd"));
+}
+
 TEST_F(JoinEditorTest, PreviewIsAFieldsThenBFieldsKeptTo255) {
   EXPECT_EQ(joinPreview(kAbcAnd56, "abcdefgh", "12345678"), "abc56");
   EXPECT_EQ(joinPreview(joinRecordOf({{7, 5}}, {{9, 1}, {1, 1}}), "abcdefgh", "12345678"), "gh1");
