@@ -2,6 +2,7 @@
 
 #include "shell/editor_framework.h"
 #include "shell/entry_list_actions.h"
+#include "shell/field_sub_menu.h"
 #include "shell/marking.h"
 #include "shell/prompt_entry.h"
 #include "shell/samples.h"
@@ -60,9 +61,8 @@ class SortEditor {
     if (!markColumns(state_, state_.sampleA, state_.inputA)) return false;
     const int order = chooseType(TypeSet::kSortOrder);
     if (order == 0) return false;
-    key.order = static_cast<uint8_t>(order);
-    key.start = static_cast<uint8_t>(state_.markFirst);
-    key.length = static_cast<uint8_t>(state_.markLast - state_.markFirst + 1);
+    const ColumnRange range = markedColumnRange(state_);
+    key = {static_cast<uint8_t>(order), range.start, range.length};
     return true;
   }
 
