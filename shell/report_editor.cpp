@@ -49,7 +49,7 @@ class ReportEditor {
  private:
   // The line editor at column 35, row 4 over `text`: Enter or the left
   // button store the edit, Esc or the right button keep the text.
-  void editText(const char* title, std::string& text) {
+  void editInLineEditor(const char* title, std::string& text) {
     lineEditor_.init(35, 4, 35);
     lineEditor_.setTitle(title);
     lineEditor_.editText(text);
@@ -58,7 +58,7 @@ class ReportEditor {
   // Title or footer line 1 to 3, as the "Line" list chooses it.
   void editLineOf(const char* title, std::array<std::string, 3>& lines) {
     const int line = chooseFromList(35, 4, "Line", {" 1 ", " 2", " 3"});
-    if (line != 0) editText(title, lines[static_cast<size_t>(line - 1)]);
+    if (line != 0) editInLineEditor(title, lines[static_cast<size_t>(line - 1)]);
   }
 
   // Until " Done" or Esc.
@@ -93,7 +93,7 @@ class ReportEditor {
   // the report writer computes the width itself.
   void editHeading(ReportField& field) {
     std::string heading = field.heading;
-    editText("Field Heading", heading);
+    editInLineEditor("Field Heading", heading);
     field.heading = heading.substr(0, ReportField::kHeadingCapacity);
     const ColumnRange range = markedColumnRange(state_);
     field.start = range.start;
