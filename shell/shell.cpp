@@ -3,11 +3,17 @@
 #include "platform/console/console.h"
 #include "platform/program_path.h"
 #include "setup/config_file.h"
+#include "shell/combine_editor.h"
+#include "shell/count_multiples_editor.h"
+#include "shell/csv_editor.h"
 #include "shell/cut_editor.h"
+#include "shell/delete_multiples_editor.h"
 #include "shell/files_menu.h"
 #include "shell/find_editor.h"
+#include "shell/fix_editor.h"
 #include "shell/main_menu.h"
 #include "shell/shell_screen.h"
+#include "shell/sum_editor.h"
 #include "wind/cursor.h"
 #include "wind/mouse.h"
 #include "wind/save_stack.h"
@@ -25,6 +31,21 @@ void runSelectsItem(Shell& shell, int item) {
   if (item == kItemRows) runFindEditor(shell);
 }
 
+void runCalcReportItem(Shell& shell, int item) {
+  if (item == kItemSumColumn) runSumEditor(shell);
+}
+
+void runMiscCommandsItem(Shell& shell, int item) {
+  if (item == kItemCountMultiples) runCountMultiplesEditor(shell);
+  if (item == kItemDeleteMultiples) runDeleteMultiplesEditor(shell);
+  if (item == kItemCombineLines) runCombineLines(shell);
+}
+
+void runUtilitiesItem(Shell& shell, int item) {
+  if (item == kItemCommaDelimited) runCsvEditor(shell);
+  if (item == kItemFixedField) runFixEditor(shell);
+}
+
 // Runs what the user chose on the bar; the editors of the other titles are
 // not there yet and do nothing.
 void dispatch(Shell& shell, int title) {
@@ -33,6 +54,9 @@ void dispatch(Shell& shell, int title) {
     case 0: shell.quit = askYesNo(kQuestionRow, "Do you want to Quit?") == 1; break;
     case kTitleFiles: runFilesItem(shell, item); break;
     case kTitleSelects: runSelectsItem(shell, item); break;
+    case kTitleCalcReport: runCalcReportItem(shell, item); break;
+    case kTitleMiscCommands: runMiscCommandsItem(shell, item); break;
+    case kTitleUtilities: runUtilitiesItem(shell, item); break;
     case kTitleExit: shell.quit = true; break;
     default: break;
   }

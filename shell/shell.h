@@ -5,8 +5,13 @@
 
 #include "shell/child_host.h"
 #include "shell/shell_state.h"
+#include "tools/frame/records/count_multiples_record.h"
+#include "tools/frame/records/csv_record.h"
 #include "tools/frame/records/cut_record.h"
+#include "tools/frame/records/delete_multiples_record.h"
 #include "tools/frame/records/find_record.h"
+#include "tools/frame/records/fix_record.h"
+#include "tools/frame/records/sum_record.h"
 #include "wind/menu_bar.h"
 #include "wind/window.h"
 
@@ -31,6 +36,11 @@ struct Shell {
   Window sharedWindow;
   CutRecord cutRecord;
   FindRecord findRecord;
+  SumRecord sumRecord;
+  CountMultiplesRecord countMultiplesRecord;
+  DeleteMultiplesRecord deleteMultiplesRecord;
+  CsvRecord csvRecord;
+  FixRecord fixRecord;
   bool quit = false;
 };
 
