@@ -286,5 +286,108 @@ TEST_F(CutEditorTest, LongNamesAreStoredRelativeOrTheRunIsRefused) {
   EXPECT_EQ(message[2].substr(0, 8), "oooo.txt");
 }
 
+// Marks columns first .. last of the sample from the marker's start.
+void markRange(HeadlessConsole& screen, int first, int last) {
+  for (int col = 1; col < first; ++col) screen.pushKey(kbRight);
+  screen.pushKey(kbEnter);
+  for (int col = first; col < last; ++col) screen.pushKey(kbRight);
+  screen.pushKey(kbEnter);
+}
+
+TEST_F(CutEditorTest, MarkedFieldsAndLiteralsMakeThePreviewAndEscInTypeLeaves) {
+  withInputA();
+  std::vector<std::string> statuses;
+  auto noteStatus = [&] { then([&] { statuses.push_back(statusLine().substr(0, 16)); }); };
+  openSelectsEditor(screen(), 'C');
+  pick(screen(), 'A');
+  pickLine(screen(), 1);  // " From file "
+  markRange(screen(), 5, 7);
+  noteStatus();
+  pick(screen(), 'A');
+  pickLine(screen(), 2);  // " Literal"
+  screen().pushText("-");
+  screen().pushKey(kbEnter);
+  noteStatus();
+  pick(screen(), 'A');
+  pickLine(screen(), 1);
+  screen().pushKey(kbEsc);  // marking cancelled: nothing added
+  noteStatus();
+  pick(screen(), 'A');
+  screen().pushKey(kbEsc);  // Esc in "Type" leaves the editor
+  std::string status;
+  then([&] { status = statusLine().substr(0, 11); });
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(statuses, (std::vector<std::string>{"Sample : efg    ", "Sample : efg-   ", "Sample : efg-   "}));
+  EXPECT_EQ(status, "Last cmd : ");
+  EXPECT_EQ(shell().cutRecord.fields, kEfgDash.fields);
+}
+
+TEST_F(CutEditorTest, UpdateAndInsertWithTheirCancelPaths) {
+  withInputA();
+  withDirective("Ledgra.tu", kEfgDash);
+  std::vector<std::string> statuses;
+  auto noteStatus = [&] { then([&] { statuses.push_back(statusLine().substr(0, 18)); }); };
+  openSelectsEditor(screen(), 'C');
+  pick(screen(), 'L');
+  pick(screen(), 'U');  // field 2 becomes the literal "+"
+  pickLine(screen(), 2);
+  pickLine(screen(), 2);
+  screen().pushText("+");
+  screen().pushKey(kbEnter);
+  noteStatus();
+  pick(screen(), 'U');  // Esc in the field list
+  screen().pushKey(kbEsc);
+  pick(screen(), 'U');  // Esc in "Type"
+  pickLine(screen(), 1);
+  screen().pushKey(kbEsc);
+  pick(screen(), 'U');  // Esc while marking
+  pickLine(screen(), 1);
+  pickLine(screen(), 1);
+  screen().pushKey(kbEsc);
+  noteStatus();
+  pick(screen(), 'I');  // columns 1 .. 2 before field 1
+  pickLine(screen(), 1);
+  pickLine(screen(), 1);
+  markRange(screen(), 1, 2);
+  noteStatus();
+  pick(screen(), 'I');  // a cancelled marking inserts nothing
+  pickLine(screen(), 1);
+  pickLine(screen(), 1);
+  screen().pushKey(kbEsc);
+  noteStatus();
+  pick(screen(), 'I');  // a literal before field 2
+  pickLine(screen(), 2);
+  pickLine(screen(), 2);
+  screen().pushText("*");
+  screen().pushKey(kbEnter);
+  noteStatus();
+  screen().pushKey(kbEsc);
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(statuses, (std::vector<std::string>{"Sample : efg+     ", "Sample : efg+     ", "Sample : abefg+   ",
+                                                "Sample : abefg+   ", "Sample : ab*efg+  "}));
+  // Entries made from a copy keep the bytes their kind does not use; the
+  // record as stored is what counts.
+  EXPECT_EQ(shell().cutRecord.encode(), cutRecordOf({FieldSpec::columns(1, 2), FieldSpec::text("*"),
+                                                     FieldSpec::columns(5, 3), FieldSpec::text("+")})
+                                            .encode());
+}
+
+TEST_F(CutEditorTest, MarkedColumnsRunTheToolIntoTheOutputFile) {
+  withInputA();
+  host.runForReal = true;
+  then([&] { setFileName(shell(), FileKind::kOutput, "out.txt"); });
+  openSelectsEditor(screen(), 'C');
+  pick(screen(), 'A');
+  pickLine(screen(), 1);
+  markRange(screen(), 5, 7);
+  pick(screen(), 'E');
+  screen().pushKey('x');
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(dir().read("out.txt"), "efg\r\nnd \r\n");
+}
+
 }  // namespace
 }  // namespace ledgra

@@ -114,5 +114,95 @@ TEST_F(FindEditorTest, PreviewOfConnectives) {
   EXPECT_EQ(findPreview(record).size(), 50u * 3 + 41u * 1);
 }
 
+void markRange(HeadlessConsole& screen, int first, int last) {
+  for (int col = 1; col < first; ++col) screen.pushKey(kbRight);
+  screen.pushKey(kbEnter);
+  for (int col = first; col < last; ++col) screen.pushKey(kbRight);
+  screen.pushKey(kbEnter);
+}
+
+// The "Op" list's line (Esc for EQ) and the value typed.
+void operatorAndValue(HeadlessConsole& screen, int line, const std::string& value) {
+  if (line == 0) {
+    screen.pushKey(kbEsc);
+  } else {
+    pickLine(screen, line);
+  }
+  screen.pushText(value);
+  screen.pushKey(kbEnter);
+}
+
+TEST_F(FindEditorTest, ConditionsAddedInsertedAndUpdated) {
+  std::vector<std::string> statuses;
+  std::vector<std::string> opList;
+  auto noteStatus = [&] { then([&] { statuses.push_back(screen().text(1, 25, 22)); }); };
+  openSelectsEditor(screen(), 'R');
+  pick(screen(), 'A');  // the first asks no OR/AND question
+  markRange(screen(), 1, 2);
+  then([&] { opList = screen().region(15, 4, 24, 12); });
+  operatorAndValue(screen(), 0, "ab");
+  noteStatus();
+  pick(screen(), 'A');
+  pickLine(screen(), 2);  // " AND Search Window"
+  markRange(screen(), 5, 7);
+  operatorAndValue(screen(), 3, "efg");
+  noteStatus();
+  pick(screen(), 'A');  // a cancelled marking leaves no trace
+  pickLine(screen(), 1);
+  screen().pushKey(kbEsc);
+  pick(screen(), 'A');  // nor does Esc in "Type"
+  screen().pushKey(kbEsc);
+  noteStatus();
+  pick(screen(), 'I');  // a new first condition
+  pickLine(screen(), 1);
+  markRange(screen(), 1, 1);
+  operatorAndValue(screen(), 6, "z");
+  noteStatus();
+  pick(screen(), 'I');  // a cancelled insertion leaves the list as it was
+  pickLine(screen(), 2);
+  pickLine(screen(), 1);
+  screen().pushKey(kbEsc);
+  noteStatus();
+  pick(screen(), 'U');  // the third becomes an OR condition
+  pickLine(screen(), 3);
+  pickLine(screen(), 1);
+  markRange(screen(), 8, 8);
+  operatorAndValue(screen(), 7, "h");
+  noteStatus();
+  screen().pushKey(kbEsc);
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(opList[0].substr(0, 8), "\xD6\xC4\xC4 Op \xC4");
+  EXPECT_EQ(opList[1].substr(0, 8), "\xBA  EQ = ");
+  EXPECT_EQ(opList[7].substr(0, 8), "\xBA  IN ..");
+  EXPECT_EQ(statuses, (std::vector<std::string>{"Sample :  F1          ", "Sample :  F1&F2       ",
+                                                "Sample :  F1&F2       ", "Sample :  F1 F2&F3    ",
+                                                "Sample :  F1 F2&F3    ", "Sample :  F1 F2+F3    "}));
+  FindCondition first = condition(kConnectiveFirst, 1, 1, "z");
+  first.operatorCode = kOperatorNotEqual;
+  FindCondition second = condition(kConnectiveFirst, 1, 2, "ab");
+  FindCondition third = condition(kConnectiveOr, 8, 1, "h");
+  third.operatorCode = kOperatorIn;
+  EXPECT_EQ(shell().findRecord.conditions, (std::vector<FindCondition>{first, second, third}));
+}
+
+TEST_F(FindEditorTest, SelectedLinesReachTheOutputFile) {
+  dir().write("b.txt", "abcdefgh\r\nabcxxxgh\r\nzzcdefgh\r\n");
+  host.runForReal = true;
+  then([&] {
+    setFileName(shell(), FileKind::kInputA, here("b.txt"));
+    setFileName(shell(), FileKind::kOutput, "selected.txt");
+  });
+  openSelectsEditor(screen(), 'R');
+  pick(screen(), 'A');
+  markRange(screen(), 5, 7);
+  operatorAndValue(screen(), 0, "EFG");  // case is ignored at the start
+  pick(screen(), 'E');
+  screen().pushKey('x');
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(dir().read("selected.txt"), "abcdefgh\r\nzzcdefgh\r\n");
+}
+
 }  // namespace
 }  // namespace ledgra

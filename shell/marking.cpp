@@ -1,12 +1,14 @@
 #include "shell/marking.h"
 
 #include "shell/messages.h"
+#include "wind/column_marker.h"
 #include "wind/window.h"
 
 namespace ledgra {
 namespace {
 
 constexpr int kEnteredTextWidth = 40;
+constexpr int kColumnsShown = 73;
 
 }  // namespace
 
@@ -15,9 +17,25 @@ bool markColumns(ShellState& state, std::string& sample, InputFile& file) {
     showMessage(kMsgMarkNeedsInputA, state.lastIoError);
     return false;
   }
-  (void)sample;
-  (void)file;
-  return false;
+  ColumnMarker marker(3, 10, kColumnsShown);
+  marker.setFrameStyle(8);
+  for (;;) {
+    marker.addTopic(sample);
+    marker.setCurrent(1);
+    int first = 0;
+    int last = 0;
+    const int result = marker.runMarker(first, last);
+    // The marks are copied out after every run; they count only when the
+    // run ended with a mark.
+    state.markFirst = static_cast<int16_t>(first);
+    state.markLast = static_cast<int16_t>(last);
+    if (result == ColumnMarker::kCancelled) return false;
+    if (result != ColumnMarker::kNextLine) return true;
+    // At the end of the file the last line stays the sample.
+    if (file.atEnd()) continue;
+    state.lastIoError = file.readLine(sample);
+    if (state.lastIoError != 0) showMessage(kMsgErrorReadingInput, state.lastIoError);
+  }
 }
 
 void enterText(ShellState& state) {

@@ -1,0 +1,116 @@
+// Marking a column range on the sample, with next-line requests, and the
+// "Enter text :" dialog.
+#include "shell/marking.h"
+
+#include "shell/messages.h"
+#include "shell/samples.h"
+#include "shell/shell_test_fixture.h"
+
+namespace ledgra {
+namespace {
+
+using MarkingTest = ShellTest;
+
+class MarkingWithInput : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    dir().write("a.txt", "abcdefgh\r\nijklmnop\r\nlast\r\n");
+    state().inputAOpen =
+        openInput(state(), false, state().inputA, state().fileNameA, here("a.txt"), state().sampleA);
+  }
+  bool mark() { return markColumns(state(), state().sampleA, state().inputA); }
+  void rights(int n) {
+    for (int i = 0; i < n; ++i) screen().pushKey(kbRight);
+  }
+};
+
+TEST_F(MarkingTest, WithoutInputAItIsMessageOneAndTheMarksStay) {
+  state().markFirst = 3;
+  state().markLast = 4;
+  std::string message;
+  then([&] { message = screen().text(10, 11, 48); });
+  screen().pushKey(kbPgDn);
+  EXPECT_FALSE(markColumns(state(), state().sampleA, state().inputA));
+  EXPECT_EQ(message, "Must specify INPUT A file name before doing MARK");
+  EXPECT_EQ(state().markFirst, 3);
+  EXPECT_EQ(state().markLast, 4);
+}
+
+TEST_F(MarkingWithInput, TheMarkerShowsTheSampleAndTakesTwoMarks) {
+  std::vector<std::string> box;
+  then([&] { box = screen().region(3, 10, 20, 12); });
+  rights(4);
+  screen().pushKey(kbEnter);
+  rights(2);
+  screen().pushKey(kbEnter);
+  EXPECT_TRUE(mark());
+  EXPECT_EQ(box[0].substr(0, 14), "\xD6S   0 E   0 \xC4");
+  EXPECT_EQ(box[1].substr(0, 12), "\xBA abcdefgh  ");
+  EXPECT_EQ(state().markFirst, 5);
+  EXPECT_EQ(state().markLast, 7);
+  EXPECT_EQ(screen().rowText(11), std::string(80, '.'));  // the box is gone
+}
+
+TEST_F(MarkingWithInput, NextLinesUpToTheEndOfTheFileKeepTheLastLine) {
+  std::vector<std::string> shown;
+  auto noteSample = [&] { then([&] { shown.push_back(screen().text(5, 11, 8)); }); };
+  noteSample();
+  screen().pushKey(kbDown);
+  noteSample();
+  screen().pushKey(kbPgDn);
+  noteSample();
+  screen().pushKey(kbDown);  // at the end: the last line again
+  noteSample();
+  screen().pushKeys({kbEnter, kbRight, kbEnter});
+  EXPECT_TRUE(mark());
+  EXPECT_EQ(shown, (std::vector<std::string>{"abcdefgh", "ijklmnop", "last    ", "last    "}));
+  EXPECT_EQ(state().sampleA, "last");
+  EXPECT_EQ(state().markFirst, 1);
+  EXPECT_EQ(state().markLast, 2);
+}
+
+TEST_F(MarkingWithInput, AStartSetOnOneLineIsFinishedOnTheNext) {
+  rights(2);
+  screen().pushKeys({kbEnter, kbDown});
+  rights(5);
+  screen().pushKey(kbEnter);
+  EXPECT_TRUE(mark());
+  EXPECT_EQ(state().sampleA, "ijklmnop");
+  EXPECT_EQ(state().markFirst, 3);
+  EXPECT_EQ(state().markLast, 6);
+}
+
+TEST_F(MarkingWithInput, EscCancels) {
+  screen().pushKeys({kbEnter, kbEsc});
+  EXPECT_FALSE(mark());
+  screen().pushRightClick(40, 11);
+  EXPECT_FALSE(mark());
+}
+
+TEST_F(MarkingTest, EnterTextKeepsWhatWasTypedWhicheverKeyEndsIt) {
+  struct Case {
+    std::string typed;
+    uint16_t end;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"abc", kbEnter, "abc"},
+      {"abc", kbEsc, "abc"},
+      {"", kbEsc, ""},
+      {std::string(45, 'x'), kbEnter, std::string(40, 'x')},
+  };
+  for (const auto& c : cases) {
+    std::string prompt;
+    state().enteredText = "old";
+    then([&] { prompt = screen().text(3, 10, 20) + "|" + screen().text(3, 11, 20); });
+    screen().pushText(c.typed);
+    screen().pushKey(c.end);
+    enterText(state());
+    EXPECT_EQ(state().enteredText, c.expected) << c.typed;
+    EXPECT_EQ(prompt, "\xD6\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4|\xBA Enter text : _____");
+  }
+}
+
+}  // namespace
+}  // namespace ledgra

@@ -1,0 +1,21 @@
+// ZvView: shows one text file full-screen.
+#include "platform/console/terminal_console.h"
+#include "platform/runtime_error.h"
+#include "setup/config_file.h"
+#include "viewer/viewer.h"
+
+namespace {
+
+std::unique_ptr<ledgra::Console> openTerminal(std::string& error) {
+  ledgra::TerminalOpenResult opened = ledgra::openTerminalConsole();
+  error = opened.error;
+  return std::move(opened.console);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  return ledgra::runGuarded(
+      [&] { return ledgra::runViewer(arguments, openTerminal, ledgra::configFilePath()); });
+}
