@@ -16,6 +16,7 @@
 #include "shell/sum_editor.h"
 #include "wind/cursor.h"
 #include "wind/mouse.h"
+#include "wind/pick_yes_no.h"
 #include "wind/save_stack.h"
 #include "wind/screen.h"
 #include "wind/video.h"
@@ -51,7 +52,7 @@ void runUtilitiesItem(Shell& shell, int item) {
 void dispatch(Shell& shell, int title) {
   const int item = shell.menuBar.selectedItem();
   switch (title) {
-    case 0: shell.quit = askYesNo(kQuestionRow, "Do you want to Quit?") == 1; break;
+    case 0: shell.quit = askYesNo(kQuestionRow, "Do you want to Quit?") == kAnswerYes; break;
     case kTitleFiles: runFilesItem(shell, item); break;
     case kTitleSelects: runSelectsItem(shell, item); break;
     case kTitleCalcReport: runCalcReportItem(shell, item); break;

@@ -183,6 +183,11 @@ void SystemChildHost::waitForKey() {
   tcsetattr(fd, TCSANOW, &saved);
 }
 
-void SystemChildHost::takeBack() { console().resume(); }
+// What the child left on the terminal is cleared away, so that the screen
+// the shell leaves behind when it ends is a clean one.
+void SystemChildHost::takeBack() {
+  if (isatty(STDOUT_FILENO)) write(kClearTerminal);
+  console().resume();
+}
 
 }  // namespace ledgra

@@ -86,6 +86,44 @@ TEST_F(ShellInTmux, FilesNamedByTyping) {
   EXPECT_TRUE(dir_.exists("daily.BAT"));
 }
 
+TEST_F(ShellInTmux, ColumnsMarkedOnTheSampleAndCutByTheTool) {
+  dir_.write("data.txt", "abcdefgh\r\n");
+  startShell();
+  typeNameFor("A", "data.txt");
+  typeNameFor("O", "out.txt");
+  typeNameFor("D", "daily.txt");
+  pane_->press("Right");
+  pane_->press("Enter");
+  ASSERT_TRUE(pane_->waitForText("Cols (ZvTU)")) << pane_->screen();
+  pane_->press("Enter");
+  ASSERT_TRUE(pane_->waitForText("ZvTU Options")) << pane_->screen();
+  ASSERT_TRUE(waitForLine(25, "Sample :")) << pane_->screen();
+  pane_->press("Enter");  // " Add Field"
+  ASSERT_TRUE(pane_->waitForText("Literal")) << pane_->screen();
+  pane_->press("Enter");  // " From file "
+  ASSERT_TRUE(pane_->waitForText("S   0 E   0")) << pane_->screen();
+  EXPECT_NE(line(11).find("abcdefgh"), std::string::npos) << pane_->screen();
+  for (int i = 0; i < 4; ++i) pane_->press("Right");
+  pane_->press("Enter");
+  pane_->press("Right");
+  pane_->press("Right");
+  pane_->press("Enter");
+  ASSERT_TRUE(waitForLine(25, "Sample : efg")) << pane_->screen();
+  pane_->type("E");
+  pane_->press("Enter");  // " Execute ZvTU "
+  ASSERT_TRUE(pane_->waitForText("Any key to continue...")) << pane_->screen();
+  pane_->press("Space");
+  const std::string command = std::string(LEDGRA_BIN_DIR) + "/ZvTU2 daily.T1";
+  ASSERT_TRUE(waitForLine(25, "Last cmd : ")) << pane_->screen();
+  EXPECT_EQ(line(25), ("Last cmd : " + command).substr(0, 80)) << pane_->screen();
+  EXPECT_NE(line(17).find("Files"), std::string::npos);
+  EXPECT_EQ(dir_.read("out.txt"), "efg\r\n");
+  EXPECT_EQ(dir_.read("daily.BAT"), command + "\n");
+  quit();
+  EXPECT_EQ(testing::lastExitCode(*pane_), 0);
+  EXPECT_TRUE(testing::shellTerminalIsUsable(*pane_)) << pane_->screen();
+}
+
 TEST_F(ShellInTmux, DosShellAndBackWithExit) {
   startShell();
   pane_->press("Enter");

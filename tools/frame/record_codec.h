@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -91,5 +92,28 @@ class RecordWriter {
   }
   RecordBytes bytes_;
 };
+
+// An entry table of a record: a count byte at `countOffset` (above the 50
+// slots it breaks the format) and the entries, Entry::kSize bytes each, from
+// `entriesOffset`.
+template <class Entry>
+std::vector<Entry> readTable(const RecordReader& record, size_t countOffset, size_t entriesOffset,
+                             const char* countName) {
+  const int count = record.count(countOffset, countName);
+  std::vector<Entry> entries;
+  entries.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i)
+    entries.push_back(Entry::decode(record, entriesOffset + Entry::kSize * static_cast<size_t>(i)));
+  return entries;
+}
+
+// Writes at most 50 entries and their count.
+template <class Entry>
+void writeTable(RecordWriter& record, size_t countOffset, size_t entriesOffset,
+                const std::vector<Entry>& entries) {
+  const size_t count = std::min<size_t>(entries.size(), kTableSlots);
+  record.u8(countOffset, static_cast<uint8_t>(count));
+  for (size_t i = 0; i < count; ++i) entries[i].encode(record, entriesOffset + Entry::kSize * i);
+}
 
 }  // namespace ledgra

@@ -1,7 +1,5 @@
 #include "tools/frame/records/find_record.h"
 
-#include <algorithm>
-
 namespace ledgra {
 
 static_assert(FindRecord::kConditions + FindCondition::kSize * kTableSlots == FindRecord::kSize);
@@ -31,9 +29,7 @@ FindRecord FindRecord::decode(const RecordReader& record) {
   find.inputFile = record.str(kInputFile, kNameCapacity);
   find.outputFile = record.str(kOutputFile, kNameCapacity);
   find.ignoreCase = record.boolean(kIgnoreCase);
-  const int count = record.count(kConditionCount, "conditionCount");
-  for (int i = 0; i < count; ++i)
-    find.conditions.push_back(FindCondition::decode(record, kConditions + FindCondition::kSize * i));
+  find.conditions = readTable<FindCondition>(record, kConditionCount, kConditions, "conditionCount");
   return find;
 }
 
@@ -42,10 +38,7 @@ RecordBytes FindRecord::encode() const {
   record.str(kInputFile, kNameCapacity, inputFile);
   record.str(kOutputFile, kNameCapacity, outputFile);
   record.boolean(kIgnoreCase, ignoreCase);
-  const size_t count = std::min<size_t>(conditions.size(), kTableSlots);
-  record.u8(kConditionCount, static_cast<uint8_t>(count));
-  for (size_t i = 0; i < count; ++i)
-    conditions[i].encode(record, kConditions + FindCondition::kSize * i);
+  writeTable(record, kConditionCount, kConditions, conditions);
   return std::move(record).bytes();
 }
 

@@ -32,9 +32,7 @@ SumRecord SumRecord::decode(const RecordReader& record) {
   SumRecord sum;
   sum.inputFile = record.str(kInputFile, kNameCapacity);
   sum.outputFile = record.str(kOutputFile, kNameCapacity);
-  const int count = record.count(kFieldCount, "fieldCount");
-  for (int i = 0; i < count; ++i)
-    sum.fields.push_back(SumField::decode(record, kFields + SumField::kSize * i));
+  sum.fields = readTable<SumField>(record, kFieldCount, kFields, "fieldCount");
   return sum;
 }
 
@@ -42,9 +40,7 @@ RecordBytes SumRecord::encode() const {
   RecordWriter record(kSize);
   record.str(kInputFile, kNameCapacity, inputFile);
   record.str(kOutputFile, kNameCapacity, outputFile);
-  const size_t count = std::min<size_t>(fields.size(), kTableSlots);
-  record.u8(kFieldCount, static_cast<uint8_t>(count));
-  for (size_t i = 0; i < count; ++i) fields[i].encode(record, kFields + SumField::kSize * i);
+  writeTable(record, kFieldCount, kFields, fields);
   return std::move(record).bytes();
 }
 
