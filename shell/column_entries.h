@@ -82,7 +82,9 @@ class ColumnEntries {
   void update(const Input& input) {
     if (count() == 0) return;
     const int i = choose();
-    if (i != 0) input(at(i));
+    if (i == 0) return;
+    Entry entry = at(i);
+    if (input(entry)) at(i) = entry;
   }
 
   // The chosen entry and those after it move down; the new one takes its

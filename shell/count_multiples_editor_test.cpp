@@ -120,13 +120,15 @@ TEST_F(CountMultiplesEditorTest, KeyFieldsWithTheirCancelPaths) {
   pick(screen(), 'R');  // field 2 removed
   pickLine(screen(), 2);
   noteStatus();
-  screen().pushKey(kbEsc);
+  execute();
   quitShell(screen());
   runTheShell();
   EXPECT_EQ(statuses, (std::vector<std::string>{"Sample : A1          ", "Sample : A1          ",
                                                 "Sample : xyz         ", "Sample : xyz         ",
                                                 "Sample : 12 xyz      ", "Sample : 12          "}));
-  EXPECT_EQ(shell().countMultiplesRecord.fields, (std::vector<ColumnRange>{{8, 2}}));
+  const auto saved = readRecord<CountMultiplesRecord>(dir(), "Ledgra.cnt");
+  EXPECT_EQ(saved.fields, (std::vector<ColumnRange>{{8, 2}}));
+  EXPECT_FALSE(saved.wholeLine);
 }
 
 TEST_F(CountMultiplesEditorTest, PreviewOfKeyFieldsOrTheWholeLine) {

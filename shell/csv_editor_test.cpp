@@ -107,7 +107,8 @@ TEST_F(CsvEditorTest, AddAndUpdateMarkFirstInsertAsksTheTypeFirst) {
   pickLine(screen(), 2);
   markSampleColumns(screen(), 7, 12);
   noteStatus();
-  screen().pushKey(kbEsc);
+  pick(screen(), 'E');
+  screen().pushKey('x');
   quitShell(screen());
   runTheShell();
   EXPECT_EQ(dialogs, (std::vector<std::string>{"marker", "type", "marker", "type", "marker"}));
@@ -119,7 +120,9 @@ TEST_F(CsvEditorTest, AddAndUpdateMarkFirstInsertAsksTheTypeFirst) {
                           "Sample : Smith    1,234.5-    ",
                           "Sample : Jones  Smith    1,234",
                       }));
-  EXPECT_EQ(shell().csvRecord.fields,
+  const std::string saved = dir().read("Ledgra.csv");
+  EXPECT_EQ(saved.substr(CsvRecord::kReserved, 256), std::string(256, '\0'));
+  EXPECT_EQ(readRecord<CsvRecord>(dir(), "Ledgra.csv").fields,
             (std::vector<CsvField>{{7, 6, kCsvNumeric}, {1, 6, kCsvAlpha}, {13, 10, kCsvNumeric}}));
 }
 

@@ -65,12 +65,13 @@ TEST_F(DeleteMultiplesEditorTest, KeyFieldsAddedUpdatedInsertedAndRemoved) {
   pick(screen(), 'R');
   pickLine(screen(), 1);
   noteStatus();
-  screen().pushKey(kbEsc);
+  pick(screen(), 'E');
+  screen().pushKey('x');
   quitShell(screen());
   runTheShell();
   EXPECT_EQ(statuses, (std::vector<std::string>{"Sample :  A          ", "Sample : xyz A       ",
                                                 "Sample : xyz 12 A    ", "Sample : 12 A        "}));
-  EXPECT_EQ(shell().deleteMultiplesRecord.fields, (std::vector<ColumnRange>{{8, 2}, {1, 1}}));
+  EXPECT_EQ(readRecord<DeleteMultiplesRecord>(dir(), "Ledgra.del").fields, (std::vector<ColumnRange>{{8, 2}, {1, 1}}));
 }
 
 }  // namespace
