@@ -29,7 +29,7 @@ bool fixStep(Shell& shell) {
   FixRecord& record = shell.fixRecord;
   switch (runFixMenu(shell)) {
     case kFixDelimiters:
-      // An empty entry leaves the blank as the one delimiter.
+      // An empty entry: the blank separates the fields.
       enterText(state);
       record.delimiters = state.enteredText;
       break;
