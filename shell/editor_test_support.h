@@ -55,6 +55,36 @@ inline void markColumnsOnSample(HeadlessConsole& screen, int first, int last) {
 // Quits from the bar by its "Exit" title.
 inline void quitShell(HeadlessConsole& screen) { pick(screen, 'E'); }
 
+// From the bar: the title with first letter `title`, then its item with
+// first letter `item` ('C' 'S' the column-sum editor, 'M' 'C' and 'M' 'D'
+// the count- and delete-multiples editors, 'U' 'C' and 'U' 'F' the
+// comma-delimited and fixed-field editors).
+inline void openBarItem(HeadlessConsole& screen, char title, char item) {
+  pick(screen, title);
+  pick(screen, item);
+}
+
+// From the bar: "Misc Cmds", then " Combine lines", the item after
+// " Delete multiples ".
+inline void openCombineLines(HeadlessConsole& screen) {
+  pick(screen, 'M');
+  screen.pushKeys({keyWordForChar('D'), kbDown, kbEnter});
+}
+
+// Marks columns first .. last of the sample, from the marker's start.
+inline void markSampleColumns(HeadlessConsole& screen, int first, int last) {
+  for (int col = 1; col < first; ++col) screen.pushKey(kbRight);
+  screen.pushKey(kbEnter);
+  for (int col = first; col < last; ++col) screen.pushKey(kbRight);
+  screen.pushKey(kbEnter);
+}
+
+// Types `text` into an entry field and ends it with Enter.
+inline void typeLine(HeadlessConsole& screen, const std::string& text) {
+  screen.pushText(text);
+  screen.pushKey(kbEnter);
+}
+
 inline CutRecord cutRecordOf(std::vector<FieldSpec> fields) {
   CutRecord record;
   record.fields = std::move(fields);

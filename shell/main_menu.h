@@ -38,6 +38,12 @@ enum JoinSortItem : int { kItemSort = 1, kItemJoin };
 // The items of "Calc/Rpt".
 enum CalcReportItem : int { kItemSumColumn = 1, kItemCalc, kItemReportWriter };
 
+// The items of "Misc Cmds".
+enum MiscCommandsItem : int { kItemCountMultiples = 1, kItemDeleteMultiples, kItemCombineLines };
+
+// The items of "Utilities".
+enum UtilitiesItem : int { kItemCommaDelimited = 1, kItemFixedField };
+
 // Adds the seven titles and their pull-down items to the bar and gives it
 // seven rows.
 void buildMainMenu(MenuBar& bar);

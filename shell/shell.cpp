@@ -4,14 +4,20 @@
 #include "platform/program_path.h"
 #include "setup/config_file.h"
 #include "shell/calc_editor.h"
+#include "shell/combine_editor.h"
+#include "shell/count_multiples_editor.h"
+#include "shell/csv_editor.h"
 #include "shell/cut_editor.h"
+#include "shell/delete_multiples_editor.h"
 #include "shell/files_menu.h"
 #include "shell/find_editor.h"
 #include "shell/join_editor.h"
+#include "shell/fix_editor.h"
 #include "shell/main_menu.h"
 #include "shell/report_editor.h"
 #include "shell/shell_screen.h"
 #include "shell/sort_editor.h"
+#include "shell/sum_editor.h"
 #include "wind/cursor.h"
 #include "wind/mouse.h"
 #include "wind/pick_yes_no.h"
@@ -36,8 +42,20 @@ void runJoinSortItem(Shell& shell, int item) {
 }
 
 void runCalcReportItem(Shell& shell, int item) {
+  if (item == kItemSumColumn) runSumEditor(shell);
   if (item == kItemCalc) runCalcEditor(shell);
   if (item == kItemReportWriter) runReportEditor(shell);
+}
+
+void runMiscCommandsItem(Shell& shell, int item) {
+  if (item == kItemCountMultiples) runCountMultiplesEditor(shell);
+  if (item == kItemDeleteMultiples) runDeleteMultiplesEditor(shell);
+  if (item == kItemCombineLines) runCombineLines(shell);
+}
+
+void runUtilitiesItem(Shell& shell, int item) {
+  if (item == kItemCommaDelimited) runCsvEditor(shell);
+  if (item == kItemFixedField) runFixEditor(shell);
 }
 
 // Runs what the user chose on the bar; the editors of the other titles are
@@ -50,6 +68,8 @@ void dispatch(Shell& shell, int title) {
     case kTitleSelects: runSelectsItem(shell, item); break;
     case kTitleJoinSort: runJoinSortItem(shell, item); break;
     case kTitleCalcReport: runCalcReportItem(shell, item); break;
+    case kTitleMiscCommands: runMiscCommandsItem(shell, item); break;
+    case kTitleUtilities: runUtilitiesItem(shell, item); break;
     case kTitleExit: shell.quit = true; break;
     default: break;
   }

@@ -6,11 +6,16 @@
 #include "shell/child_host.h"
 #include "shell/shell_state.h"
 #include "tools/frame/records/calc_record.h"
+#include "tools/frame/records/count_multiples_record.h"
+#include "tools/frame/records/csv_record.h"
 #include "tools/frame/records/cut_record.h"
+#include "tools/frame/records/delete_multiples_record.h"
 #include "tools/frame/records/find_record.h"
 #include "tools/frame/records/join_record.h"
 #include "tools/frame/records/report_record.h"
 #include "tools/frame/records/sort_record.h"
+#include "tools/frame/records/fix_record.h"
+#include "tools/frame/records/sum_record.h"
 #include "wind/menu_bar.h"
 #include "wind/window.h"
 
@@ -39,6 +44,11 @@ struct Shell {
   JoinRecord joinRecord;
   CalcRecord calcRecord;
   ReportRecord reportRecord;
+  SumRecord sumRecord;
+  CountMultiplesRecord countMultiplesRecord;
+  DeleteMultiplesRecord deleteMultiplesRecord;
+  CsvRecord csvRecord;
+  FixRecord fixRecord;
   bool quit = false;
 };
 

@@ -1,0 +1,68 @@
+#include "shell/delete_multiples_editor.h"
+
+#include "shell/column_entries.h"
+#include "shell/editor_framework.h"
+#include "shell/samples.h"
+
+namespace ledgra {
+namespace {
+
+enum DeleteItem : int { kDeleteLoad = 5, kDeleteExecute = 6 };
+
+constexpr const char* kDefaultDirective = "Ledgra.del";
+
+class DeleteMultiplesEditor {
+ public:
+  explicit DeleteMultiplesEditor(Shell& shell)
+      : shell_(shell), state_(shell.state), record_(shell.deleteMultiplesRecord), entries_(record_.fields, state_) {}
+
+  // One pass of the editor's menu; false when the editor is done.
+  bool step() {
+    PickList menu;
+    initFieldOptions(shell_, menu);
+    menu.addTopic(" Load Directive File ");
+    menu.addTopic(" Execute ZDelM ");  // so labelled, under the title "ZvDelM Options"
+    menu.setTitle("ZvDelM Options");
+    menu.setRows(6);
+    const int choice = menu.runAndClose();
+    if (!act(choice)) return false;
+    state_.previewLine = deleteMultiplesPreview(record_, state_.sampleA);
+    return true;
+  }
+
+ private:
+  bool act(int choice) {
+    const auto mark = [this](ColumnRange& key) { return markColumnRange(key, state_); };
+    switch (choice) {
+      case kActionAdd: entries_.add(mark); return true;
+      case kActionRemove: entries_.remove(); return true;
+      case kActionUpdate: entries_.update(mark); return true;
+      case kActionInsert: entries_.insert(mark); return true;
+      case kDeleteLoad: loadDirectiveInto(state_, record_); return true;
+      case kDeleteExecute: return !saveWithFileNamesAndRun(shell_, record_, ".DM", "ZvDelM2");
+      default: return false;
+    }
+  }
+
+  Shell& shell_;
+  ShellState& state_;
+  DeleteMultiplesRecord& record_;
+  ColumnEntries<ColumnRange> entries_;
+};
+
+}  // namespace
+
+std::string deleteMultiplesPreview(const DeleteMultiplesRecord& record, const std::string& sample) {
+  return fieldTextsPreview(record.fields, sample);
+}
+
+void runDeleteMultiplesEditor(Shell& shell) {
+  if (!requireInput(shell.state, shell.state.inputAOpen)) return;
+  shell.deleteMultiplesRecord = DeleteMultiplesRecord{};
+  shell.state.directiveName = kDefaultDirective;
+  DeleteMultiplesEditor editor(shell);
+  while (editor.step()) {
+  }
+}
+
+}  // namespace ledgra

@@ -1,0 +1,78 @@
+// The delete-multiples editor driven from the bar: its menu, and key
+// fields added, updated, inserted and removed, with the preview.
+#include "shell/delete_multiples_editor.h"
+
+#include "shell/editor_test_support.h"
+#include "shell/files_menu.h"
+#include "shell/shell_test_fixture.h"
+
+namespace ledgra {
+namespace {
+
+class DeleteMultiplesEditorTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    dir().write("a.txt", "A1 xyz 12\r\n");
+    then([this] { setFileName(shell(), FileKind::kInputA, here("a.txt")); });
+  }
+  void open() { openBarItem(screen(), 'M', 'D'); }
+};
+
+TEST_F(DeleteMultiplesEditorTest, TheRunItemReadsZDelMUnderTheTitleZvDelM) {
+  std::vector<std::string> menu;
+  open();
+  then([&] { menu = screen().region(15, 4, 40, 11); });
+  screen().pushKey(kbEsc);
+  quitShell(screen());
+  runTheShell();
+  const std::string shade = "\xB0";
+  EXPECT_EQ(menu, (std::vector<std::string>{
+                      "\xD6\xC4\xC4\xC4 ZvDelM Options \xC4\xC4\xC4\xC4\xB7" + shade,
+                      "\xBA  Add Field            \xBA" + shade,
+                      "\xBA  Remove Field         \xBA" + shade,
+                      "\xBA  Update Field         \xBA" + shade,
+                      "\xBA  Insert Field         \xBA" + shade,
+                      "\xBA  Load Directive File  \xBA" + shade,
+                      "\xBA  Execute ZDelM        \xBA" + shade,
+                      "\xD3" + std::string(23, '\xC4') + "\xBD" + shade,
+                  }));
+}
+
+TEST_F(DeleteMultiplesEditorTest, KeyFieldsAddedUpdatedInsertedAndRemoved) {
+  std::vector<std::string> statuses;
+  auto noteStatus = [&] { then([&] { statuses.push_back(screen().text(1, 25, 21)); }); };
+  open();
+  pick(screen(), 'A');  // columns 10 .. 14 of the sample, past its end
+  markSampleColumns(screen(), 10, 14);
+  pick(screen(), 'A');
+  markSampleColumns(screen(), 1, 1);
+  noteStatus();
+  pick(screen(), 'U');  // field 1 becomes columns 4 .. 6; Esc while marking first
+  pickLine(screen(), 1);
+  screen().pushKey(kbEsc);
+  pick(screen(), 'U');
+  pickLine(screen(), 1);
+  markSampleColumns(screen(), 4, 6);
+  noteStatus();
+  pick(screen(), 'I');  // columns 8 .. 9 before field 2; Esc while marking first
+  pickLine(screen(), 2);
+  screen().pushKey(kbEsc);
+  pick(screen(), 'I');
+  pickLine(screen(), 2);
+  markSampleColumns(screen(), 8, 9);
+  noteStatus();
+  pick(screen(), 'R');
+  pickLine(screen(), 1);
+  noteStatus();
+  pick(screen(), 'E');
+  screen().pushKey('x');
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(statuses, (std::vector<std::string>{"Sample :  A          ", "Sample : xyz A       ",
+                                                "Sample : xyz 12 A    ", "Sample : 12 A        "}));
+  EXPECT_EQ(readRecord<DeleteMultiplesRecord>(dir(), "Ledgra.del").fields, (std::vector<ColumnRange>{{8, 2}, {1, 1}}));
+}
+
+}  // namespace
+}  // namespace ledgra
