@@ -10,7 +10,7 @@
 namespace ledgra {
 namespace {
 
-constexpr const char* kCombinerWord = "ZvComb";
+constexpr std::string_view kCombinerWord = "ZvComb";
 constexpr const char* kAnyKey = "Any key to continue...";
 
 // The terminal as the shell and the child share it during one run: handed
@@ -70,7 +70,7 @@ int runResultMessage(int result) { return result == ChildHost::kNoMemoryToRun ? 
 // reads input A and writes the output file through redirections. True when
 // its output is redirected.
 bool closeInputsAndRedirect(ShellState& state) {
-  const bool combiner = state.commandLine.find(kCombinerWord) != std::string::npos;
+  const bool combiner = startsCombiner(state.commandLine);
   if (state.inputAOpen) {
     state.inputA.close();
     if (combiner) state.commandLine += " < " + quoteForShell(state.fileNameA);
@@ -107,6 +107,18 @@ void runChild(ShellState& state, ChildHost& host, bool isShell, bool redirectOut
 }
 
 }  // namespace
+
+// True when the program that the command line starts is the line combiner:
+// its first word names a file "ZvComb". A mere mention of the name elsewhere
+// (a batch file "ZvCombo.BAT", a directory of that name) does not count.
+bool startsCombiner(std::string_view commandLine) {
+  std::string_view program = firstCommandWord(commandLine);
+  if (!program.empty() && program.back() == ' ') program.remove_suffix(1);
+  if (!program.empty() && program.back() == '\'') program.remove_suffix(1);
+  if (!program.ends_with(kCombinerWord)) return false;
+  program.remove_suffix(kCombinerWord.size());
+  return program.empty() || program.back() == '/' || program == "'";
+}
 
 std::string programCommandLine(const std::string& shellDir, const std::string& word, const std::string& argument) {
   return quoteForShell(shellDir + word) + " " + quoteForShell(argument);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "shell/child_host.h"
 #include "shell/shell_state.h"
@@ -24,5 +25,9 @@ std::string programCommandLine(const std::string& shellDir, const std::string& w
 // for ("Any key to continue...") except after the interactive command
 // interpreter. On return `commandLine` is empty.
 void runCommand(ShellState& state, ChildHost& host);
+
+// True when the command line's program (its first word) is the line
+// combiner, which runCommand gives input A and the output file.
+bool startsCombiner(std::string_view commandLine);
 
 }  // namespace ledgra

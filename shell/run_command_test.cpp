@@ -95,6 +95,22 @@ TEST_F(RunCommandTest, TheLineCombinerGetsInputAAndTheOutputRedirected) {
   }
 }
 
+TEST(StartsCombiner, OnlyTheProgramWordCounts) {
+  const struct {
+    const char* line;
+    bool combiner;
+  } cases[] = {
+      {"/bin/ZvComb 2 \",\"", true},
+      {"ZvComb 3 \"\"", true},
+      {"'/my progs/ZvComb' 2 \"\"", true},
+      {"/bin/ZvSum2 /jobs/ZvCombo.SU1", false},
+      {"'/ZvComb dir/ZvTU2' Ledgra.tu", false},
+      {"/bin/XZvComb 2", false},
+      {"COMMAND", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(startsCombiner(c.line), c.combiner) << c.line;
+}
+
 TEST_F(RunCommandTest, InputsAreClosedMeanwhileAndReadAgainFromTheirStart) {
   dir().write("a.txt", "first\r\nsecond\r\n");
   openA(state(), here("a.txt"));
