@@ -11,7 +11,6 @@
 namespace ledgra {
 namespace {
 
-constexpr const char* kCombinerWord = "ZvComb";
 constexpr const char* kDefaultCount = "2";
 constexpr int kCountWidth = 6;
 
@@ -33,7 +32,7 @@ std::string combinerCommandLine(const std::string& shellDir, const std::string& 
                                 const std::string& separator) {
   std::string encoded = separator;
   std::replace(encoded.begin(), encoded.end(), ' ', '#');
-  return quoteForShell(shellDir + kCombinerWord) + " " + quoteForShell(count.empty() ? kDefaultCount : count) +
+  return quoteForShell(shellDir + std::string(kCombinerWord)) + " " + quoteForShell(count.empty() ? kDefaultCount : count) +
          " " + doubleQuoteForShell(encoded);
 }
 

@@ -10,7 +10,6 @@
 namespace ledgra {
 namespace {
 
-constexpr std::string_view kCombinerWord = "ZvComb";
 constexpr const char* kAnyKey = "Any key to continue...";
 
 // The terminal as the shell and the child share it during one run: handed
