@@ -21,16 +21,14 @@ void setMarkedColumns(Entry& entry, const ShellState& state) {
 }
 
 // The marked columns as a key or value field.
-inline void makeColumnRange(ColumnRange& entry, const ShellState& state) { setMarkedColumns(entry, state); }
+inline void makeColumnRange(ColumnRange& entry, const ShellState& state) { entry = markedColumnRange(state); }
 
 // Lets the user mark columns on input A's sample; true when marked.
 inline bool markOnSampleA(ShellState& state) { return markColumns(state, state.sampleA, state.inputA); }
 
 // Marks columns and, when that succeeds, makes `entry` a field of them.
 inline bool markColumnRange(ColumnRange& entry, ShellState& state) {
-  if (!markOnSampleA(state)) return false;
-  makeColumnRange(entry, state);
-  return true;
+  return markColumnRange(state, state.sampleA, state.inputA, entry);
 }
 
 // The sample's text at an entry's columns.

@@ -66,7 +66,7 @@ TEST_F(CountMultiplesEditorTest, TheOutputOptionIsSavedShownAndResetAtEachStart)
   auto noteSaved = [&] { then([&] { saved.push_back(savedWholeLine()); }); };
   open();
   pick(screen(), 'A');
-  markSampleColumns(screen(), 1, 1);
+  markColumnsOnSample(screen(), 1, 1);
   noteStatus();
   chooseOutput(2);  // "  Whole Line "
   noteStatus();
@@ -93,7 +93,7 @@ TEST_F(CountMultiplesEditorTest, TheOutputOptionIsSavedShownAndResetAtEachStart)
 TEST_F(CountMultiplesEditorTest, KeyFieldsWithTheirCancelPaths) {
   open();
   pick(screen(), 'A');  // columns 1 .. 2
-  markSampleColumns(screen(), 1, 2);
+  markColumnsOnSample(screen(), 1, 2);
   pick(screen(), 'A');  // a cancelled marking adds nothing
   screen().pushKey(kbEsc);
   noteStatus();
@@ -105,7 +105,7 @@ TEST_F(CountMultiplesEditorTest, KeyFieldsWithTheirCancelPaths) {
   noteStatus();
   pick(screen(), 'U');  // field 1 becomes columns 4 .. 6
   pickLine(screen(), 1);
-  markSampleColumns(screen(), 4, 6);
+  markColumnsOnSample(screen(), 4, 6);
   noteStatus();
   pick(screen(), 'I');  // Esc in the field list, then while marking
   screen().pushKey(kbEsc);
@@ -115,7 +115,7 @@ TEST_F(CountMultiplesEditorTest, KeyFieldsWithTheirCancelPaths) {
   noteStatus();
   pick(screen(), 'I');  // columns 8 .. 9 before field 1
   pickLine(screen(), 1);
-  markSampleColumns(screen(), 8, 9);
+  markColumnsOnSample(screen(), 8, 9);
   noteStatus();
   pick(screen(), 'R');  // field 2 removed
   pickLine(screen(), 2);

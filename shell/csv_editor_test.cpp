@@ -40,7 +40,7 @@ TEST_F(CsvEditorTest, TheMenuAndTheThreeTypes) {
   open();
   then([&] { menu = screen().region(15, 4, 40, 11); });
   pick(screen(), 'A');
-  markSampleColumns(screen(), 1, 6);
+  markColumnsOnSample(screen(), 1, 6);
   then([&] { types = screen().region(15, 4, 34, 8); });
   screen().pushKeys({kbEsc, kbEsc});
   quitShell(screen());
@@ -63,17 +63,17 @@ TEST_F(CsvEditorTest, AddAndUpdateMarkFirstInsertAsksTheTypeFirst) {
   open();
   pick(screen(), 'A');  // columns 1 .. 6 as alpha
   noteDialog();
-  markSampleColumns(screen(), 1, 6);
+  markColumnsOnSample(screen(), 1, 6);
   noteDialog();
   pickLine(screen(), 3);
   noteStatus();
   pick(screen(), 'A');  // Esc in "Type" after marking adds nothing
-  markSampleColumns(screen(), 7, 12);
+  markColumnsOnSample(screen(), 7, 12);
   screen().pushKey(kbEsc);
   pick(screen(), 'A');  // nor does a cancelled marking
   screen().pushKey(kbEsc);
   pick(screen(), 'A');  // columns 7 .. 12 trimmed
-  markSampleColumns(screen(), 7, 12);
+  markColumnsOnSample(screen(), 7, 12);
   pickLine(screen(), 1);
   noteStatus();
   pick(screen(), 'U');  // Esc in the field list, while marking, in "Type"
@@ -84,12 +84,12 @@ TEST_F(CsvEditorTest, AddAndUpdateMarkFirstInsertAsksTheTypeFirst) {
   screen().pushKey(kbEsc);
   pick(screen(), 'U');
   pickLine(screen(), 2);
-  markSampleColumns(screen(), 13, 22);
+  markColumnsOnSample(screen(), 13, 22);
   screen().pushKey(kbEsc);
   noteStatus();
   pick(screen(), 'U');  // field 2 becomes columns 13 .. 22, numeric
   pickLine(screen(), 2);
-  markSampleColumns(screen(), 13, 22);
+  markColumnsOnSample(screen(), 13, 22);
   pickLine(screen(), 2);
   noteStatus();
   pick(screen(), 'I');  // Esc in "Type", then while marking: nothing inserted
@@ -105,7 +105,7 @@ TEST_F(CsvEditorTest, AddAndUpdateMarkFirstInsertAsksTheTypeFirst) {
   pick(screen(), 'I');  // columns 7 .. 12, numeric, before field 1
   pickLine(screen(), 1);
   pickLine(screen(), 2);
-  markSampleColumns(screen(), 7, 12);
+  markColumnsOnSample(screen(), 7, 12);
   noteStatus();
   pick(screen(), 'E');
   screen().pushKey('x');

@@ -286,13 +286,6 @@ TEST_F(CutEditorTest, LongNamesAreStoredRelativeOrTheRunIsRefused) {
   EXPECT_EQ(message[2].substr(0, 8), "oooo.txt");
 }
 
-// Marks columns first .. last of the sample from the marker's start.
-void markRange(HeadlessConsole& screen, int first, int last) {
-  for (int col = 1; col < first; ++col) screen.pushKey(kbRight);
-  screen.pushKey(kbEnter);
-  for (int col = first; col < last; ++col) screen.pushKey(kbRight);
-  screen.pushKey(kbEnter);
-}
 
 TEST_F(CutEditorTest, MarkedFieldsAndLiteralsMakeThePreviewAndEscInTypeLeaves) {
   withInputA();
@@ -301,7 +294,7 @@ TEST_F(CutEditorTest, MarkedFieldsAndLiteralsMakeThePreviewAndEscInTypeLeaves) {
   openSelectsEditor(screen(), 'C');
   pick(screen(), 'A');
   pickLine(screen(), 1);  // " From file "
-  markRange(screen(), 5, 7);
+  markColumnsOnSample(screen(), 5, 7);
   noteStatus();
   pick(screen(), 'A');
   pickLine(screen(), 2);  // " Literal"
@@ -349,7 +342,7 @@ TEST_F(CutEditorTest, UpdateAndInsertWithTheirCancelPaths) {
   pick(screen(), 'I');  // columns 1 .. 2 before field 1
   pickLine(screen(), 1);
   pickLine(screen(), 1);
-  markRange(screen(), 1, 2);
+  markColumnsOnSample(screen(), 1, 2);
   noteStatus();
   pick(screen(), 'I');  // a cancelled marking inserts nothing
   pickLine(screen(), 1);
@@ -381,7 +374,7 @@ TEST_F(CutEditorTest, MarkedColumnsRunTheToolIntoTheOutputFile) {
   openSelectsEditor(screen(), 'C');
   pick(screen(), 'A');
   pickLine(screen(), 1);
-  markRange(screen(), 5, 7);
+  markColumnsOnSample(screen(), 5, 7);
   pick(screen(), 'E');
   screen().pushKey('x');
   quitShell(screen());

@@ -44,23 +44,23 @@ TEST_F(DeleteMultiplesEditorTest, KeyFieldsAddedUpdatedInsertedAndRemoved) {
   auto noteStatus = [&] { then([&] { statuses.push_back(screen().text(1, 25, 21)); }); };
   open();
   pick(screen(), 'A');  // columns 10 .. 14 of the sample, past its end
-  markSampleColumns(screen(), 10, 14);
+  markColumnsOnSample(screen(), 10, 14);
   pick(screen(), 'A');
-  markSampleColumns(screen(), 1, 1);
+  markColumnsOnSample(screen(), 1, 1);
   noteStatus();
   pick(screen(), 'U');  // field 1 becomes columns 4 .. 6; Esc while marking first
   pickLine(screen(), 1);
   screen().pushKey(kbEsc);
   pick(screen(), 'U');
   pickLine(screen(), 1);
-  markSampleColumns(screen(), 4, 6);
+  markColumnsOnSample(screen(), 4, 6);
   noteStatus();
   pick(screen(), 'I');  // columns 8 .. 9 before field 2; Esc while marking first
   pickLine(screen(), 2);
   screen().pushKey(kbEsc);
   pick(screen(), 'I');
   pickLine(screen(), 2);
-  markSampleColumns(screen(), 8, 9);
+  markColumnsOnSample(screen(), 8, 9);
   noteStatus();
   pick(screen(), 'R');
   pickLine(screen(), 1);

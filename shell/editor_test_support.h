@@ -71,14 +71,6 @@ inline void openCombineLines(HeadlessConsole& screen) {
   screen.pushKeys({keyWordForChar('D'), kbDown, kbEnter});
 }
 
-// Marks columns first .. last of the sample, from the marker's start.
-inline void markSampleColumns(HeadlessConsole& screen, int first, int last) {
-  for (int col = 1; col < first; ++col) screen.pushKey(kbRight);
-  screen.pushKey(kbEnter);
-  for (int col = first; col < last; ++col) screen.pushKey(kbRight);
-  screen.pushKey(kbEnter);
-}
-
 // Types `text` into an entry field and ends it with Enter.
 inline void typeLine(HeadlessConsole& screen, const std::string& text) {
   screen.pushText(text);

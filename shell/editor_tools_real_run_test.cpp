@@ -16,7 +16,7 @@ Keys typeThenMark(int type, int first, int last) {
   return [=](HeadlessConsole& screen) {
     pick(screen, 'A');
     pickLine(screen, type);
-    markSampleColumns(screen, first, last);
+    markColumnsOnSample(screen, first, last);
   };
 }
 
@@ -24,7 +24,7 @@ Keys typeThenMark(int type, int first, int last) {
 Keys markThenType(int first, int last, int type) {
   return [=](HeadlessConsole& screen) {
     pick(screen, 'A');
-    markSampleColumns(screen, first, last);
+    markColumnsOnSample(screen, first, last);
     if (type != 0) pickLine(screen, type);
   };
 }

@@ -10,16 +10,6 @@ constexpr int kItemDone = 5;
 
 }  // namespace
 
-ColumnRange markedColumnRange(const ShellState& state) {
-  return {static_cast<uint8_t>(state.markFirst), static_cast<uint8_t>(state.markLast - state.markFirst + 1)};
-}
-
-bool markColumnRange(ShellState& state, std::string& sample, InputFile& file, ColumnRange& range) {
-  if (!markColumns(state, sample, file)) return false;
-  range = markedColumnRange(state);
-  return true;
-}
-
 void runFieldSubMenu(Shell& shell, const std::function<void(int)>& act, const std::function<void()>& afterEach) {
   for (;;) {
     PickList menu;

@@ -114,12 +114,6 @@ TEST_F(FindEditorTest, PreviewOfConnectives) {
   EXPECT_EQ(findPreview(record).size(), 50u * 3 + 41u * 1);
 }
 
-void markRange(HeadlessConsole& screen, int first, int last) {
-  for (int col = 1; col < first; ++col) screen.pushKey(kbRight);
-  screen.pushKey(kbEnter);
-  for (int col = first; col < last; ++col) screen.pushKey(kbRight);
-  screen.pushKey(kbEnter);
-}
 
 // The "Op" list's line (Esc for EQ) and the value typed.
 void operatorAndValue(HeadlessConsole& screen, int line, const std::string& value) {
@@ -138,13 +132,13 @@ TEST_F(FindEditorTest, ConditionsAddedInsertedAndUpdated) {
   auto noteStatus = [&] { then([&] { statuses.push_back(screen().text(1, 25, 22)); }); };
   openSelectsEditor(screen(), 'R');
   pick(screen(), 'A');  // the first asks no OR/AND question
-  markRange(screen(), 1, 2);
+  markColumnsOnSample(screen(), 1, 2);
   then([&] { opList = screen().region(15, 4, 24, 12); });
   operatorAndValue(screen(), 0, "ab");
   noteStatus();
   pick(screen(), 'A');
   pickLine(screen(), 2);  // " AND Search Window"
-  markRange(screen(), 5, 7);
+  markColumnsOnSample(screen(), 5, 7);
   operatorAndValue(screen(), 3, "efg");
   noteStatus();
   pick(screen(), 'A');  // a cancelled marking leaves no trace
@@ -155,7 +149,7 @@ TEST_F(FindEditorTest, ConditionsAddedInsertedAndUpdated) {
   noteStatus();
   pick(screen(), 'I');  // a new first condition
   pickLine(screen(), 1);
-  markRange(screen(), 1, 1);
+  markColumnsOnSample(screen(), 1, 1);
   operatorAndValue(screen(), 6, "z");
   noteStatus();
   pick(screen(), 'I');  // a cancelled insertion leaves the list as it was
@@ -166,7 +160,7 @@ TEST_F(FindEditorTest, ConditionsAddedInsertedAndUpdated) {
   pick(screen(), 'U');  // the third becomes an OR condition
   pickLine(screen(), 3);
   pickLine(screen(), 1);
-  markRange(screen(), 8, 8);
+  markColumnsOnSample(screen(), 8, 8);
   operatorAndValue(screen(), 7, "h");
   noteStatus();
   screen().pushKey(kbEsc);
@@ -195,7 +189,7 @@ TEST_F(FindEditorTest, SelectedLinesReachTheOutputFile) {
   });
   openSelectsEditor(screen(), 'R');
   pick(screen(), 'A');
-  markRange(screen(), 5, 7);
+  markColumnsOnSample(screen(), 5, 7);
   operatorAndValue(screen(), 0, "EFG");  // case is ignored at the start
   pick(screen(), 'E');
   screen().pushKey('x');

@@ -60,11 +60,11 @@ TEST_F(SumEditorTest, FieldsWithTheirTypesAndTheCancelPaths) {
   open();
   pick(screen(), 'A');  // integer sum over columns 1 .. 4
   pickLine(screen(), 1);
-  markSampleColumns(screen(), 1, 4);
+  markColumnsOnSample(screen(), 1, 4);
   noteStatus();
   pick(screen(), 'A');  // real sum over columns 6 .. 9
   pickLine(screen(), 2);
-  markSampleColumns(screen(), 6, 9);
+  markColumnsOnSample(screen(), 6, 9);
   noteStatus();
   pick(screen(), 'A');  // a cancelled marking adds nothing
   pickLine(screen(), 1);
@@ -83,7 +83,7 @@ TEST_F(SumEditorTest, FieldsWithTheirTypesAndTheCancelPaths) {
   pick(screen(), 'U');  // field 1 becomes a real sum over columns 10 .. 14
   pickLine(screen(), 1);
   pickLine(screen(), 2);
-  markSampleColumns(screen(), 10, 14);
+  markColumnsOnSample(screen(), 10, 14);
   noteStatus();
   pick(screen(), 'I');  // Esc in "Type", then while marking: nothing inserted
   pickLine(screen(), 2);
@@ -96,7 +96,7 @@ TEST_F(SumEditorTest, FieldsWithTheirTypesAndTheCancelPaths) {
   pick(screen(), 'I');  // an integer sum over columns 1 .. 2 before field 2
   pickLine(screen(), 2);
   pickLine(screen(), 1);
-  markSampleColumns(screen(), 1, 2);
+  markColumnsOnSample(screen(), 1, 2);
   noteStatus();
   pick(screen(), 'R');  // Esc in the field list, then field 1 removed
   screen().pushKey(kbEsc);
@@ -126,7 +126,7 @@ TEST_F(SumEditorTest, MarkedFieldsAreStoredWithZeroTotals) {
   open();
   pick(screen(), 'A');
   pickLine(screen(), 2);
-  markSampleColumns(screen(), 10, 14);
+  markColumnsOnSample(screen(), 10, 14);
   pick(screen(), 'E');
   screen().pushKey('x');
   quitShell(screen());
