@@ -80,15 +80,8 @@ class CalcEditor {
 
   // True when the tool ran; a name that cannot be stored keeps the editor.
   bool run() {
-    const auto input = fileNameForRecord(state_.fileNameA);
-    if (!input) return false;
-    const auto output = fileNameForRecord(outputOrConsole(state_.outputName));
-    if (!output) return false;
-    record_.inputFile = *input;
-    record_.outputFile = *output;
     record_.realOutput = outputType_ == kRealType;
-    saveDirectiveAndRun(shell_, record_.encode(), ".C", "ZvCalc2");
-    return true;
+    return saveWithFileNamesAndRun(shell_, record_, ".C", "ZvCalc2", outputOrConsole(state_.outputName));
   }
 
   Shell& shell_;

@@ -115,17 +115,7 @@ class CutEditor {
   }
 
   // True when the tool ran; a name that cannot be stored keeps the editor.
-  bool execute() {
-    const auto input = fileNameForRecord(state_.fileNameA);
-    if (!input) return false;
-    const auto output = fileNameForRecord(state_.outputName);
-    if (!output) return false;
-    CutRecord& record = shell_.cutRecord;
-    record.inputFile = *input;
-    record.outputFile = *output;
-    saveDirectiveAndRun(shell_, record.encode(), ".T", "ZvTU2");
-    return true;
-  }
+  bool execute() { return saveWithFileNamesAndRun(shell_, shell_.cutRecord, ".T", "ZvTU2"); }
 
   Shell& shell_;
   ShellState& state_;

@@ -83,14 +83,16 @@ inline std::string outputOrConsole(const std::string& outputName) {
 void saveDirectiveAndRun(Shell& shell, const RecordBytes& bytes, const std::string& ext,
                          const std::string& commandWord);
 
-// Puts input A's name and the output name into `record`, then saves it and
-// runs `commandWord` on it as saveDirectiveAndRun does. False, with nothing
-// saved or run, when a name cannot be held.
+// Puts input A's name and `outputName` (the output name unless given) into
+// `record`, then saves it and runs `commandWord` on it as
+// saveDirectiveAndRun does. False, with nothing saved or run, when a name
+// cannot be held.
 template <class Record>
-bool saveWithFileNamesAndRun(Shell& shell, Record& record, const std::string& ext, const std::string& commandWord) {
+bool saveWithFileNamesAndRun(Shell& shell, Record& record, const std::string& ext, const std::string& commandWord,
+                             const std::optional<std::string>& outputName = std::nullopt) {
   const auto input = fileNameForRecord(shell.state.fileNameA);
   if (!input) return false;
-  const auto output = fileNameForRecord(shell.state.outputName);
+  const auto output = fileNameForRecord(outputName.value_or(shell.state.outputName));
   if (!output) return false;
   record.inputFile = *input;
   record.outputFile = *output;

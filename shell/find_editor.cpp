@@ -126,17 +126,7 @@ class FindEditor {
     if (!inputConditionAt(i)) conditions_.erase(conditions_.begin() + (i - 1));
   }
 
-  bool execute() {
-    const auto input = fileNameForRecord(state_.fileNameA);
-    if (!input) return false;
-    const auto output = fileNameForRecord(state_.outputName);
-    if (!output) return false;
-    FindRecord& record = shell_.findRecord;
-    record.inputFile = *input;
-    record.outputFile = *output;
-    saveDirectiveAndRun(shell_, record.encode(), ".F", "ZvFind2");
-    return true;
-  }
+  bool execute() { return saveWithFileNamesAndRun(shell_, shell_.findRecord, ".F", "ZvFind2"); }
 
   Shell& shell_;
   ShellState& state_;

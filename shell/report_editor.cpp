@@ -115,16 +115,7 @@ class ReportEditor {
 
   // True when the tool ran; a name that cannot be stored keeps the editor.
   // Without an output name the report goes to the standard output.
-  bool run() {
-    const auto input = fileNameForRecord(state_.fileNameA);
-    if (!input) return false;
-    const auto output = fileNameForRecord(state_.outputName);
-    if (!output) return false;
-    record_.inputFile = *input;
-    record_.outputFile = *output;
-    saveDirectiveAndRun(shell_, record_.encode(), ".R", "ZvRW2");
-    return true;
-  }
+  bool run() { return saveWithFileNamesAndRun(shell_, record_, ".R", "ZvRW2"); }
 
   Shell& shell_;
   ShellState& state_;

@@ -73,14 +73,7 @@ class SortEditor {
 
   // True when the tool ran; a name that cannot be stored keeps the editor.
   bool execute() {
-    const auto input = fileNameForRecord(state_.fileNameA);
-    if (!input) return false;
-    const auto output = fileNameForRecord(outputOrConsole(state_.outputName));
-    if (!output) return false;
-    record_.inputFile = *input;
-    record_.outputFile = *output;
-    saveDirectiveAndRun(shell_, record_.encode(), ".S", "ZvSort2");
-    return true;
+    return saveWithFileNamesAndRun(shell_, record_, ".S", "ZvSort2", outputOrConsole(state_.outputName));
   }
 
   Shell& shell_;
