@@ -58,8 +58,9 @@ void runUtilitiesItem(Shell& shell, int item) {
   if (item == kItemFixedField) runFixEditor(shell);
 }
 
-// Runs what the user chose on the bar; the editors of the other titles are
-// not there yet and do nothing.
+// Runs what the user chose on the bar: Esc asks whether to quit, "Files"
+// runs its file actions, the next five titles their editors, and "Exit"
+// ends the shell.
 void dispatch(Shell& shell, int title) {
   const int item = shell.menuBar.selectedItem();
   switch (title) {
