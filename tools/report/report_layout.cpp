@@ -44,6 +44,7 @@ std::string centred(std::string_view text, size_t width) {
 
 std::optional<std::string> pageSetupProblem(const ReportRecord& record) {
   if (record.pageLength < kMinPageLength) return "Page size < 3";
+  if (record.lineSize < kMinLineSize) return "Line size < 20";
   // A page must hold at least one report line, or pages never break.
   const int titles = titleCount(record);
   const int footers = footerCount(record);
@@ -52,7 +53,6 @@ std::optional<std::string> pageSetupProblem(const ReportRecord& record) {
     return "Page size " + std::to_string(record.pageLength) +
            " leaves no room for a report line (at least " + std::to_string(needed) + " needed)";
   }
-  if (record.lineSize < kMinLineSize) return "Line size < 20";
   if (record.lineSize > kMaxLineSize) return "Line size > 255";
   return std::nullopt;
 }

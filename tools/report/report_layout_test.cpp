@@ -91,6 +91,7 @@ TEST(ReportLayout, PageSetupProblems) {
        "Page size 10 leaves no room for a report line (at least 11 needed)"},
       {11, 80, {"a", "b", "c"}, {"", "", "z"}, std::nullopt},
       {66, 19, {}, {}, "Line size < 20"},
+      {3, 10, {}, {}, "Line size < 20"},  // before the room for a report line
       {66, 20, {}, {}, std::nullopt},
       {66, 255, {}, {}, std::nullopt},
       {66, 256, {}, {}, "Line size > 255"},
