@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/filters/sum_number.h"
@@ -38,7 +39,11 @@ struct RunningTotal {
     const auto result =
         isInteger ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<int32_t>(integer))
                   : std::to_chars(buffer, buffer + sizeof buffer, real, std::chars_format::fixed, 2);
-    out.append(buffer, result.ptr);
+    std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
+    // A real total that shows as zero is written without a sign: a sum like
+    // -0.10 - 0.20 + 0.30 leaves a tiny negative rest of binary rounding.
+    if (!isInteger && text == "-0.00") text.remove_prefix(1);
+    out.append(text);
     out += ' ';
   }
 
