@@ -34,7 +34,7 @@ int FileHandle::close() {
 
 FileHandle openForReading(const std::string& name) {
   const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throwFileError(errno, name);
+  if (fd < 0) throwOpenError(errno, name);
   FileHandle handle(fd, true);
   struct stat info {};
   if (::fstat(fd, &info) != 0) throwFileError(errno, name);
@@ -44,7 +44,7 @@ FileHandle openForReading(const std::string& name) {
 
 FileHandle createForWriting(const std::string& name) {
   const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) throwFileError(errno, name, true);
+  if (fd < 0) throwOpenError(errno, name, true);
   return FileHandle(fd, true);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/runtime_error.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <new>
@@ -46,9 +48,28 @@ const char* dosErrorText(int number) {
   }
 }
 
+namespace {
+
+// A file that is missing because its directory is: DOS calls that a path
+// that is not found rather than a file.
+bool directoryMissing(const std::string& fileName) {
+  const size_t slash = fileName.find_last_of('/');
+  if (slash == std::string::npos || slash == 0) return false;
+  struct stat info {};
+  return ::stat(fileName.substr(0, slash).c_str(), &info) != 0 || !S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
 void throwFileError(int err, const std::string& fileName, bool writing) {
   const int number = dosErrorFromErrno(err, writing);
   throw RuntimeError(number, std::string(dosErrorText(number)) + ": " + fileName);
+}
+
+void throwOpenError(int err, const std::string& path, bool writing) {
+  if (err == ENOENT && directoryMissing(path))
+    throw RuntimeError(kPathNotFound, std::string(dosErrorText(kPathNotFound)) + ": " + path);
+  throwFileError(err, path, writing);
 }
 
 std::string runtimeErrorLine(const RuntimeError& error) {

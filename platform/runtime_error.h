@@ -43,6 +43,10 @@ const char* dosErrorText(int number);
 [[noreturn]] void throwFileError(int err, const std::string& fileName,
                                  bool writing = false);
 
+// The same for a failed open of the file at `path`: a file missing because
+// its directory is missing is "path not found", as DOS reports it.
+[[noreturn]] void throwOpenError(int err, const std::string& path, bool writing = false);
+
 // The report line itself: "Runtime error N: TEXT".
 std::string runtimeErrorLine(const RuntimeError& error);
 

@@ -20,6 +20,25 @@ TEST(RuntimeError, ErrnoMapsOntoDosNumbers) {
   for (const auto& c : cases) EXPECT_EQ(dosErrorFromErrno(c.err, c.writing), c.number) << c.err;
 }
 
+TEST(RuntimeError, MissingDirectoryIsPathNotFound) {
+  const struct {
+    const char* name;
+    int number;
+  } cases[] = {
+      {"/tmp/no-such-file-here.txt", kFileNotFound},
+      {"no-such-file-here.txt", kFileNotFound},
+      {"/tmp/no-such-dir-here/file.txt", kPathNotFound},
+      {"/etc/passwd/file.txt", kPathNotFound},
+  };
+  for (const auto& c : cases) {
+    try {
+      throwOpenError(ENOENT, c.name);
+    } catch (const RuntimeError& error) {
+      EXPECT_EQ(error.number(), c.number) << c.name;
+    }
+  }
+}
+
 TEST(RuntimeError, ReportLineNamesNumberAndFile) {
   try {
     throwFileError(ENOENT, "data.txt");

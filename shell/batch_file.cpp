@@ -55,7 +55,7 @@ void BatchFile::open(const std::string& name) {
   close();
   int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) throwFileError(errno, name, true);
+  if (fd < 0) throwOpenError(errno, name, true);
   FileHandle handle(fd, true);
   removeEndOfFileMark(fd, name);
   if (::lseek(fd, 0, SEEK_END) < 0) throwFileError(errno, name);

@@ -60,7 +60,7 @@ TEST(BatchFile, AFileThatCannotBeCreatedIsARuntimeError) {
     batch.open(dir.file("missing/DAILY.BAT"));
     FAIL() << "opened";
   } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.number(), kFileNotFound);
+    EXPECT_EQ(error.number(), kPathNotFound);  // its directory is missing
   }
   EXPECT_FALSE(batch.isOpen());
 }

@@ -215,7 +215,7 @@ TEST(CalcProgram, FileProblemsAreReported) {
       {"count above 50", tooMany, 100, "fieldCount"},
       {"missing directive", "", 2, "Runtime error 2"},
       {"missing input", text(missingInput), 2, "missing.txt"},
-      {"uncreatable output", text(badOutput), 2, "no-such-dir/out.txt"},
+      {"uncreatable output", text(badOutput), 3, "no-such-dir/out.txt"},
       {"full disk", text(fullDisk), 101, "Runtime error 101"},
   };
   dir.write("in.txt", "x\r\n");

@@ -167,7 +167,7 @@ TEST(CutProgram, UncreatableOutputIsReported) {
   CutRecord record = fiveToSevenThenDash(dir);
   record.outputFile = dir.file("no-such-dir/out.txt");
   const auto result = runCut(dir, record, "abcdefgh\r\n");
-  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.exitCode, 3);  // the directory is missing: path not found
   EXPECT_NE(result.err.find("no-such-dir/out.txt"), std::string::npos);
 }
 
