@@ -124,6 +124,7 @@ TEST(CalcProgram, ArithmeticFailuresNeverStopTheRun) {
   const RangeCase cases[] = {
       {"division by zero", "F2/F1", false, "division by zero.\r\n0\r\n2\r\n"},
       {"division by zero, real", "F2/F1", true, "division by zero.\r\n0.00\r\n2.50\r\n"},
+      {"a result rounding to zero has no sign", "F1/1000-F1/500", true, "0.00\r\n0.00\r\n"},
       {"beyond the real range", "F3*F3+F1", true,
        "result beyond the real range.\r\n0.00\r\nresult beyond the real range.\r\n0.00\r\n"},
       {"64-bit integers are whole", "F2*1000000000+F1", false, "5000000000\r\n5000000002\r\n"},

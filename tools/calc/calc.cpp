@@ -15,7 +15,10 @@ void writeResult(TextWriter& output, const EquationValue& value, bool realOutput
   const auto written = realOutput
                            ? std::to_chars(text, text + sizeof text, value.real, std::chars_format::fixed, 2)
                            : std::to_chars(text, text + sizeof text, value.integer);
-  output.write(std::string_view(text, static_cast<size_t>(written.ptr - text)));
+  std::string_view result(text, static_cast<size_t>(written.ptr - text));
+  // A real result that rounds to zero is written without a sign.
+  if (realOutput && result == "-0.00") result.remove_prefix(1);
+  output.write(result);
   output.endLine();
 }
 
