@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/editor_framework.h"
+#include "shell/entry_list_actions.h"
 #include "shell/marking.h"
 #include "shell/shell_state.h"
 #include "tools/frame/column_text.h"
@@ -50,59 +51,12 @@ std::string fieldTextsPreview(const std::vector<Entry>& entries, const std::stri
 }
 
 // The four field actions on an editor's list of column entries, each shown
-// in the "Field" list by its text of input A's sample. `input` runs the
-// editor's steps for one entry into the entry it is given and tells whether
-// they completed; a list is changed only when they did.
+// in the "Field" list by its text of input A's sample.
 template <class Entry>
-class ColumnEntries {
+class ColumnEntries : public EntryListActions<Entry> {
  public:
-  using Input = std::function<bool(Entry&)>;
-
-  ColumnEntries(std::vector<Entry>& entries, ShellState& state) : entries_(entries), state_(state) {}
-
-  int count() const { return static_cast<int>(entries_.size()); }
-  // Says so in the message box when the list cannot take another entry.
-  bool roomForOneMore() const { return roomForEntry(count()); }
-
-  // The new entry starts empty.
-  void add(const Input& input) {
-    if (!roomForOneMore()) return;
-    Entry entry{};
-    if (input(entry)) entries_.push_back(entry);
-  }
-
-  void remove() {
-    if (count() == 0) return;
-    const int i = choose();
-    if (i != 0) entries_.erase(entries_.begin() + (i - 1));
-  }
-
-  void update(const Input& input) {
-    if (count() == 0) return;
-    const int i = choose();
-    if (i == 0) return;
-    Entry entry = at(i);
-    if (input(entry)) at(i) = entry;
-  }
-
-  // The chosen entry and those after it move down; the new one takes its
-  // place, starting from a copy of it.
-  void insert(const Input& input) {
-    if (count() == 0 || !roomForOneMore()) return;
-    const int i = choose();
-    if (i == 0) return;
-    Entry entry = at(i);
-    if (input(entry)) entries_.insert(entries_.begin() + (i - 1), entry);
-  }
-
- private:
-  Entry& at(int i) { return entries_[static_cast<size_t>(i - 1)]; }
-  int choose() {
-    return chooseField(count(), [this](int i) { return markedText(at(i), state_.sampleA); });
-  }
-
-  std::vector<Entry>& entries_;
-  ShellState& state_;
+  ColumnEntries(std::vector<Entry>& entries, const ShellState& state)
+      : EntryListActions<Entry>(entries, [&state](const Entry& entry) { return markedText(entry, state.sampleA); }) {}
 };
 
 }  // namespace ledgra

@@ -20,7 +20,9 @@ class EntryListActions {
   using Describe = std::function<std::string(const Entry&)>;
   using Input = std::function<bool(Entry&)>;
 
-  EntryListActions(std::vector<Entry>& entries, Describe describe, Input input)
+  // `input` serves run(); editors whose actions ask in different orders
+  // pass their own input to add, update and insert instead.
+  EntryListActions(std::vector<Entry>& entries, Describe describe, Input input = {})
       : entries_(entries), describe_(std::move(describe)), input_(std::move(input)) {}
 
   // Runs kActionAdd .. kActionInsert; other choices do nothing. Remove,
@@ -28,25 +30,23 @@ class EntryListActions {
   // entry beyond the 50 a record holds.
   void run(int action) {
     switch (action) {
-      case kActionAdd: add(); break;
+      case kActionAdd: add(input_); break;
       case kActionRemove: remove(); break;
-      case kActionUpdate: update(); break;
-      case kActionInsert: insert(); break;
+      case kActionUpdate: update(input_); break;
+      case kActionInsert: insert(input_); break;
       default: break;
     }
   }
 
- private:
   int count() const { return static_cast<int>(entries_.size()); }
-  Entry& at(int i) { return entries_[static_cast<size_t>(i - 1)]; }
-  int chooseEntry() {
-    return chooseField(count(), [this](int i) { return describe_(at(i)); });
-  }
+  // Says so in the message box when the list cannot take another entry.
+  bool roomForOneMore() const { return roomForEntry(count()); }
 
-  void add() {
-    if (!roomForEntry(count())) return;
+  // The new entry starts empty.
+  void add(const Input& input) {
+    if (!roomForOneMore()) return;
     Entry entry{};
-    if (input_(entry)) entries_.push_back(std::move(entry));
+    if (input(entry)) entries_.push_back(std::move(entry));
   }
 
   void remove() {
@@ -55,21 +55,27 @@ class EntryListActions {
     if (i != 0) entries_.erase(entries_.begin() + (i - 1));
   }
 
-  void update() {
+  void update(const Input& input) {
     if (count() == 0) return;
     const int i = chooseEntry();
     if (i == 0) return;
     Entry entry = at(i);
-    if (input_(entry)) at(i) = std::move(entry);
+    if (input(entry)) at(i) = std::move(entry);
   }
 
   // The new entry takes the place of entry i, starting from a copy of it.
-  void insert() {
-    if (count() == 0 || !roomForEntry(count())) return;
+  void insert(const Input& input) {
+    if (count() == 0 || !roomForOneMore()) return;
     const int i = chooseEntry();
     if (i == 0) return;
     Entry entry = at(i);
-    if (input_(entry)) entries_.insert(entries_.begin() + (i - 1), std::move(entry));
+    if (input(entry)) entries_.insert(entries_.begin() + (i - 1), std::move(entry));
+  }
+
+ private:
+  Entry& at(int i) { return entries_[static_cast<size_t>(i - 1)]; }
+  int chooseEntry() {
+    return chooseField(count(), [this](int i) { return describe_(at(i)); });
   }
 
   std::vector<Entry>& entries_;
