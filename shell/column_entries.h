@@ -51,12 +51,24 @@ std::string fieldTextsPreview(const std::vector<Entry>& entries, const std::stri
 }
 
 // The four field actions on an editor's list of column entries, each shown
-// in the "Field" list by its text of input A's sample.
+// in the "Field" list by its text of input A's sample; `input` serves run().
 template <class Entry>
 class ColumnEntries : public EntryListActions<Entry> {
  public:
-  ColumnEntries(std::vector<Entry>& entries, const ShellState& state)
-      : EntryListActions<Entry>(entries, [&state](const Entry& entry) { return markedText(entry, state.sampleA); }) {}
+  ColumnEntries(std::vector<Entry>& entries, const ShellState& state,
+                typename EntryListActions<Entry>::Input input = {})
+      : EntryListActions<Entry>(
+            entries, [&state](const Entry& entry) { return markedText(entry, state.sampleA); },
+            std::move(input)) {}
+};
+
+// Key fields marked on input A's sample, for the editors whose entries are
+// nothing but marked columns.
+class MarkedKeyEntries : public ColumnEntries<ColumnRange> {
+ public:
+  MarkedKeyEntries(std::vector<ColumnRange>& entries, ShellState& state)
+      : ColumnEntries<ColumnRange>(entries, state,
+                                   [&state](ColumnRange& key) { return markColumnRange(key, state); }) {}
 };
 
 }  // namespace ledgra

@@ -46,12 +46,8 @@ class CountMultiplesEditor {
 
  private:
   bool act(int choice) {
-    const auto mark = [this](ColumnRange& key) { return markColumnRange(key, state_); };
+    if (entries_.run(choice)) return true;
     switch (choice) {
-      case kActionAdd: entries_.add(mark); return true;
-      case kActionRemove: entries_.remove(); return true;
-      case kActionUpdate: entries_.update(mark); return true;
-      case kActionInsert: entries_.insert(mark); return true;
       case kCountOutputOption: chooseOutput(record_); return true;
       case kCountLoad: loadDirectiveInto(state_, record_); return true;
       case kCountExecute: return !saveWithFileNamesAndRun(shell_, record_, ".CM", "ZvCntM2");
@@ -62,7 +58,7 @@ class CountMultiplesEditor {
   Shell& shell_;
   ShellState& state_;
   CountMultiplesRecord& record_;
-  ColumnEntries<ColumnRange> entries_;
+  MarkedKeyEntries entries_;
 };
 
 }  // namespace

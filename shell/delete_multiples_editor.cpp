@@ -32,12 +32,8 @@ class DeleteMultiplesEditor {
 
  private:
   bool act(int choice) {
-    const auto mark = [this](ColumnRange& key) { return markColumnRange(key, state_); };
+    if (entries_.run(choice)) return true;
     switch (choice) {
-      case kActionAdd: entries_.add(mark); return true;
-      case kActionRemove: entries_.remove(); return true;
-      case kActionUpdate: entries_.update(mark); return true;
-      case kActionInsert: entries_.insert(mark); return true;
       case kDeleteLoad: loadDirectiveInto(state_, record_); return true;
       case kDeleteExecute: return !saveWithFileNamesAndRun(shell_, record_, ".DM", "ZvDelM2");
       default: return false;
@@ -47,7 +43,7 @@ class DeleteMultiplesEditor {
   Shell& shell_;
   ShellState& state_;
   DeleteMultiplesRecord& record_;
-  ColumnEntries<ColumnRange> entries_;
+  MarkedKeyEntries entries_;
 };
 
 }  // namespace

@@ -25,16 +25,17 @@ class EntryListActions {
   EntryListActions(std::vector<Entry>& entries, Describe describe, Input input = {})
       : entries_(entries), describe_(std::move(describe)), input_(std::move(input)) {}
 
-  // Runs kActionAdd .. kActionInsert; other choices do nothing. Remove,
-  // update and insert do nothing on an empty list; add and insert refuse an
-  // entry beyond the 50 a record holds.
-  void run(int action) {
+  // Runs kActionAdd .. kActionInsert and says whether `action` was one of
+  // them; other choices do nothing. Remove, update and insert do nothing on
+  // an empty list; add and insert refuse an entry beyond the 50 a record
+  // holds.
+  bool run(int action) {
     switch (action) {
-      case kActionAdd: add(input_); break;
-      case kActionRemove: remove(); break;
-      case kActionUpdate: update(input_); break;
-      case kActionInsert: insert(input_); break;
-      default: break;
+      case kActionAdd: add(input_); return true;
+      case kActionRemove: remove(); return true;
+      case kActionUpdate: update(input_); return true;
+      case kActionInsert: insert(input_); return true;
+      default: return false;
     }
   }
 
