@@ -19,7 +19,6 @@ enum CalcItem : int { kCalcEquation = 1, kCalcFields, kCalcOutputType, kCalcLoad
 // The output type, as the "Type" list numbers it.
 enum CalcOutputType : int { kRealType = 1, kIntegerType = 2 };
 
-constexpr const char* kDefaultDirective = "Ledgra.clc";
 constexpr size_t kEquationEntryWidth = 33;
 
 std::string rangeText(const ColumnRange& range, const std::string& sample) {
@@ -81,7 +80,7 @@ class CalcEditor {
   // True when the tool ran; a name that cannot be stored keeps the editor.
   bool run() {
     record_.realOutput = outputType_ == kRealType;
-    return saveWithFileNamesAndRun(shell_, record_, ".C", "ZvCalc2", outputOrConsole(state_.outputName));
+    return saveWithFileNamesAndRun(shell_, record_, toolInfo(ToolId::calc), outputOrConsole(state_.outputName));
   }
 
   Shell& shell_;
@@ -120,7 +119,7 @@ void storeCalcFields(CalcRecord& record, const std::vector<ColumnRange>& fields)
 void runCalcEditor(Shell& shell) {
   if (!requireInput(shell.state, shell.state.inputAOpen)) return;
   shell.calcRecord = CalcRecord{};
-  shell.state.directiveName = kDefaultDirective;
+  shell.state.directiveName = toolInfo(ToolId::calc).defaultDirectiveName();
   shell.state.enteredText = "0";
   CalcEditor editor(shell);
   while (editor.step()) {

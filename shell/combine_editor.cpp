@@ -6,6 +6,7 @@
 #include "shell/run_command.h"
 #include "shell/samples.h"
 #include "shell/shell_quote.h"
+#include "tools/frame/tool_catalogue.h"
 #include "wind/window.h"
 
 namespace ledgra {
@@ -32,7 +33,7 @@ std::string combinerCommandLine(const std::string& shellDir, const std::string& 
                                 const std::string& separator) {
   std::string encoded = separator;
   std::replace(encoded.begin(), encoded.end(), ' ', '#');
-  return quoteForShell(shellDir + std::string(kCombinerWord)) + " " + quoteForShell(count.empty() ? kDefaultCount : count) +
+  return quoteForShell(shellDir + std::string(toolInfo(ToolId::combine).commandWord)) + " " + quoteForShell(count.empty() ? kDefaultCount : count) +
          " " + doubleQuoteForShell(encoded);
 }
 

@@ -10,7 +10,6 @@ namespace {
 enum CountItem : int { kCountOutputOption = 5, kCountLoad = 6, kCountExecute = 7 };
 enum OutputLine : int { kOnlyField = 1, kWholeLine = 2 };
 
-constexpr const char* kDefaultDirective = "Ledgra.cnt";
 constexpr size_t kWholeLinePreview = 79;
 
 // The "Output" list: the key fields or the whole line; Esc keeps the choice.
@@ -50,7 +49,7 @@ class CountMultiplesEditor {
     switch (choice) {
       case kCountOutputOption: chooseOutput(record_); return true;
       case kCountLoad: loadDirectiveInto(state_, record_); return true;
-      case kCountExecute: return !saveWithFileNamesAndRun(shell_, record_, ".CM", "ZvCntM2");
+      case kCountExecute: return !saveWithFileNamesAndRun(shell_, record_, toolInfo(ToolId::countMultiples));
       default: return false;
     }
   }
@@ -71,7 +70,7 @@ std::string countMultiplesPreview(const CountMultiplesRecord& record, const std:
 void runCountMultiplesEditor(Shell& shell) {
   if (!requireInput(shell.state, shell.state.inputAOpen)) return;
   shell.countMultiplesRecord = CountMultiplesRecord{};  // runs reported by their key fields
-  shell.state.directiveName = kDefaultDirective;
+  shell.state.directiveName = toolInfo(ToolId::countMultiples).defaultDirectiveName();
   CountMultiplesEditor editor(shell);
   while (editor.step()) {
   }

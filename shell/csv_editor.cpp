@@ -9,8 +9,6 @@ namespace {
 
 enum CsvItem : int { kCsvLoad = 5, kCsvExecute = 6 };
 
-constexpr const char* kDefaultDirective = "Ledgra.csv";
-
 class CsvEditor {
  public:
   explicit CsvEditor(Shell& shell)
@@ -40,7 +38,7 @@ class CsvEditor {
       case kActionUpdate: entries_.update(markThenType()); return true;
       case kActionInsert: entries_.insert(typeThenMark()); return true;
       case kCsvLoad: loadDirectiveInto(state_, record_); return true;
-      case kCsvExecute: return !saveWithFileNamesAndRun(shell_, record_, ".CV", "ZvCsv");
+      case kCsvExecute: return !saveWithFileNamesAndRun(shell_, record_, toolInfo(ToolId::csv));
       default: return false;
     }
   }
@@ -83,7 +81,7 @@ std::string csvPreview(const CsvRecord& record, const std::string& sample) {
 void runCsvEditor(Shell& shell) {
   if (!requireInput(shell.state, shell.state.inputAOpen)) return;
   shell.csvRecord = CsvRecord{};
-  shell.state.directiveName = kDefaultDirective;
+  shell.state.directiveName = toolInfo(ToolId::csv).defaultDirectiveName();
   CsvEditor editor(shell);
   while (editor.step()) {
   }

@@ -11,8 +11,6 @@ namespace {
 enum CutItem : int { kCutLoad = 5, kCutExecute = 6 };
 enum CutSource : int { kFromFile = 1, kLiteral = 2 };
 
-constexpr const char* kDefaultDirective = "Ledgra.tu";
-
 std::string describeField(const FieldSpec& field, const std::string& sample) {
   if (!field.isColumnRange()) return field.literal;
   return std::string(columnText(sample, field.start, field.length));
@@ -115,7 +113,7 @@ class CutEditor {
   }
 
   // True when the tool ran; a name that cannot be stored keeps the editor.
-  bool execute() { return saveWithFileNamesAndRun(shell_, shell_.cutRecord, ".T", "ZvTU2"); }
+  bool execute() { return saveWithFileNamesAndRun(shell_, shell_.cutRecord, toolInfo(ToolId::cut)); }
 
   Shell& shell_;
   ShellState& state_;
@@ -133,7 +131,7 @@ std::string cutPreview(const CutRecord& record, const std::string& sample) {
 void runCutEditor(Shell& shell) {
   if (!requireInput(shell.state, shell.state.inputAOpen)) return;
   shell.cutRecord = CutRecord{};
-  shell.state.directiveName = kDefaultDirective;
+  shell.state.directiveName = toolInfo(ToolId::cut).defaultDirectiveName();
   CutEditor editor(shell);
   while (editor.step()) {
   }

@@ -9,8 +9,6 @@ namespace {
 
 enum DeleteItem : int { kDeleteLoad = 5, kDeleteExecute = 6 };
 
-constexpr const char* kDefaultDirective = "Ledgra.del";
-
 class DeleteMultiplesEditor {
  public:
   explicit DeleteMultiplesEditor(Shell& shell)
@@ -35,7 +33,7 @@ class DeleteMultiplesEditor {
     if (entries_.run(choice)) return true;
     switch (choice) {
       case kDeleteLoad: loadDirectiveInto(state_, record_); return true;
-      case kDeleteExecute: return !saveWithFileNamesAndRun(shell_, record_, ".DM", "ZvDelM2");
+      case kDeleteExecute: return !saveWithFileNamesAndRun(shell_, record_, toolInfo(ToolId::deleteMultiples));
       default: return false;
     }
   }
@@ -55,7 +53,7 @@ std::string deleteMultiplesPreview(const DeleteMultiplesRecord& record, const st
 void runDeleteMultiplesEditor(Shell& shell) {
   if (!requireInput(shell.state, shell.state.inputAOpen)) return;
   shell.deleteMultiplesRecord = DeleteMultiplesRecord{};
-  shell.state.directiveName = kDefaultDirective;
+  shell.state.directiveName = toolInfo(ToolId::deleteMultiples).defaultDirectiveName();
   DeleteMultiplesEditor editor(shell);
   while (editor.step()) {
   }

@@ -96,14 +96,13 @@ std::optional<std::string> fileNameForRecord(const std::string& name) {
   return stored;
 }
 
-void saveDirectiveAndRun(Shell& shell, const RecordBytes& bytes, const std::string& ext,
-                         const std::string& commandWord) {
+void saveDirectiveAndRun(Shell& shell, const RecordBytes& bytes, const ToolInfo& tool) {
   ShellState& state = shell.state;
   const std::string defaultName = state.directiveName;
-  if (state.batchOpen) state.directiveName = makeBatchDirectiveName(state.batchName, ext);
+  if (state.batchOpen) state.directiveName = makeBatchDirectiveName(state.batchName, std::string(tool.batchExtension));
   writeDirectiveFile(defaultName, bytes);
   if (state.batchOpen) moveDirectiveFile(defaultName, state.directiveName, bytes);
-  state.commandLine = programCommandLine(state.shellDir, commandWord, state.directiveName);
+  state.commandLine = programCommandLine(state.shellDir, std::string(tool.commandWord), state.directiveName);
   runCommand(state, shell.children);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/runtime_error.h"
 #include "shell/shell.h"
 #include "tools/frame/record_codec.h"
+#include "tools/frame/tool_catalogue.h"
 #include "wind/pick_list.h"
 
 namespace ledgra {
@@ -79,16 +80,15 @@ inline std::string outputOrConsole(const std::string& outputName) {
 
 // Writes `bytes` as the directive file (the default name, or the next
 // numbered name beside the batch file while one is open, `directiveName`
-// following) and runs `commandWord` of the shell's directory on it.
-void saveDirectiveAndRun(Shell& shell, const RecordBytes& bytes, const std::string& ext,
-                         const std::string& commandWord);
+// following) and runs `tool`'s command word of the shell's directory on it.
+void saveDirectiveAndRun(Shell& shell, const RecordBytes& bytes, const ToolInfo& tool);
 
 // Puts input A's name and `outputName` (the output name unless given) into
-// `record`, then saves it and runs `commandWord` on it as
+// `record`, then saves it and runs `tool` on it as
 // saveDirectiveAndRun does. False, with nothing saved or run, when a name
 // cannot be held.
 template <class Record>
-bool saveWithFileNamesAndRun(Shell& shell, Record& record, const std::string& ext, const std::string& commandWord,
+bool saveWithFileNamesAndRun(Shell& shell, Record& record, const ToolInfo& tool,
                              const std::optional<std::string>& outputName = std::nullopt) {
   const auto input = fileNameForRecord(shell.state.fileNameA);
   if (!input) return false;
@@ -96,7 +96,7 @@ bool saveWithFileNamesAndRun(Shell& shell, Record& record, const std::string& ex
   if (!output) return false;
   record.inputFile = *input;
   record.outputFile = *output;
-  saveDirectiveAndRun(shell, record.encode(), ext, commandWord);
+  saveDirectiveAndRun(shell, record.encode(), tool);
   return true;
 }
 

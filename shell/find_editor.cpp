@@ -10,7 +10,6 @@ namespace {
 
 enum FindItem : int { kFindCheckCase = 5, kFindLoad = 6, kFindExecute = 7 };
 
-constexpr const char* kDefaultDirective = "Ledgra.tf";
 constexpr const char* kOperatorLines[] = {" EQ = ", " LT < ", " GT > ", " LE <=", " GE >=", " NE <>", " IN .."};
 
 std::string connectiveSymbol(uint8_t connective) {
@@ -126,7 +125,7 @@ class FindEditor {
     if (!inputConditionAt(i)) conditions_.erase(conditions_.begin() + (i - 1));
   }
 
-  bool execute() { return saveWithFileNamesAndRun(shell_, shell_.findRecord, ".F", "ZvFind2"); }
+  bool execute() { return saveWithFileNamesAndRun(shell_, shell_.findRecord, toolInfo(ToolId::find)); }
 
   Shell& shell_;
   ShellState& state_;
@@ -149,7 +148,7 @@ void runFindEditor(Shell& shell) {
   if (!requireInput(shell.state, shell.state.inputAOpen)) return;
   shell.findRecord = FindRecord{};
   shell.findRecord.ignoreCase = true;
-  shell.state.directiveName = kDefaultDirective;
+  shell.state.directiveName = toolInfo(ToolId::find).defaultDirectiveName();
   FindEditor editor(shell);
   while (editor.step()) {
   }

@@ -10,8 +10,6 @@ namespace {
 
 enum FixItem : int { kFixDelimiters = 1, kFixLoad = 2, kFixRun = 3 };
 
-constexpr const char* kDefaultDirective = "Ledgra.fix";
-
 int runFixMenu(Shell& shell) {
   PickList menu(35, 4, 3);
   menu.setFrameStyle(8);
@@ -34,7 +32,7 @@ bool fixStep(Shell& shell) {
       record.delimiters = state.enteredText;
       break;
     case kFixLoad: loadDirectiveInto(state, record); break;
-    case kFixRun: return !saveWithFileNamesAndRun(shell, record, ".FX", "ZvFix");
+    case kFixRun: return !saveWithFileNamesAndRun(shell, record, toolInfo(ToolId::fix));
     default: return false;
   }
   state.previewLine = record.delimiters;
@@ -46,7 +44,7 @@ bool fixStep(Shell& shell) {
 void runFixEditor(Shell& shell) {
   if (!requireInput(shell.state, shell.state.inputAOpen)) return;
   shell.fixRecord = FixRecord{};
-  shell.state.directiveName = kDefaultDirective;
+  shell.state.directiveName = toolInfo(ToolId::fix).defaultDirectiveName();
   while (fixStep(shell)) {
   }
 }

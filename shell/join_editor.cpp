@@ -14,8 +14,6 @@ namespace {
 
 enum JoinItem : int { kJoinKeys = 1, kJoinFieldsA, kJoinFieldsB, kJoinMethod, kJoinLoad, kJoinRun };
 
-constexpr const char* kDefaultDirective = "Ledgra.tjd";
-
 std::string rangeText(const ColumnRange& range, const std::string& sample) {
   return std::string(columnText(sample, range.start, range.length));
 }
@@ -90,7 +88,7 @@ class JoinEditor {
     record_.outputFile = *output;
     record_.inputFile = *inputA;
     record_.inputFileB = *inputB;
-    saveDirectiveAndRun(shell_, record_.encode(), ".J", "ZvJoin2");
+    saveDirectiveAndRun(shell_, record_.encode(), toolInfo(ToolId::join));
     return true;
   }
 
@@ -109,7 +107,7 @@ void runJoinEditor(Shell& shell) {
   if (!requireInput(shell.state, shell.state.inputAOpen) || !requireInput(shell.state, shell.state.inputBOpen)) return;
   shell.joinRecord = JoinRecord{};
   shell.joinRecord.joinMethod = JoinRecord::kManyToOne;
-  shell.state.directiveName = kDefaultDirective;
+  shell.state.directiveName = toolInfo(ToolId::join).defaultDirectiveName();
   JoinEditor editor(shell);
   while (editor.step()) {
   }

@@ -21,7 +21,6 @@ enum ReportItem : int { kReportLayout = 1, kReportOptions, kReportFields, kRepor
 enum LayoutItem : int { kLayoutTitle = 1, kLayoutFooter };
 enum OptionsItem : int { kOptionLineSize = 1, kOptionPageLength };
 
-constexpr const char* kDefaultDirective = "Ledgra.rw";
 constexpr int16_t kDefaultLineSize = 80;
 constexpr int16_t kDefaultPageLength = 66;
 
@@ -115,7 +114,7 @@ class ReportEditor {
 
   // True when the tool ran; a name that cannot be stored keeps the editor.
   // Without an output name the report goes to the standard output.
-  bool run() { return saveWithFileNamesAndRun(shell_, record_, ".R", "ZvRW2"); }
+  bool run() { return saveWithFileNamesAndRun(shell_, record_, toolInfo(ToolId::report)); }
 
   Shell& shell_;
   ShellState& state_;
@@ -130,7 +129,7 @@ void runReportEditor(Shell& shell) {
   shell.reportRecord = ReportRecord{};
   shell.reportRecord.lineSize = kDefaultLineSize;
   shell.reportRecord.pageLength = kDefaultPageLength;
-  shell.state.directiveName = kDefaultDirective;
+  shell.state.directiveName = toolInfo(ToolId::report).defaultDirectiveName();
   ReportEditor editor(shell);
   while (editor.step()) {
   }

@@ -2,6 +2,7 @@
 
 #include "shell/messages.h"
 #include "shell/shell_quote.h"
+#include "tools/frame/tool_catalogue.h"
 #include "wind/cursor.h"
 #include "wind/input.h"
 #include "wind/save_stack.h"
@@ -114,8 +115,9 @@ bool startsCombiner(std::string_view commandLine) {
   std::string_view program = firstCommandWord(commandLine);
   if (!program.empty() && program.back() == ' ') program.remove_suffix(1);
   if (!program.empty() && program.back() == '\'') program.remove_suffix(1);
-  if (!program.ends_with(kCombinerWord)) return false;
-  program.remove_suffix(kCombinerWord.size());
+  const std::string_view combiner = toolInfo(ToolId::combine).commandWord;
+  if (!program.ends_with(combiner)) return false;
+  program.remove_suffix(combiner.size());
   return program.empty() || program.back() == '/' || program == "'";
 }
 

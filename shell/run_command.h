@@ -8,8 +8,6 @@
 
 namespace ledgra {
 
-// The line combiner's program, in the shell's directory.
-inline constexpr std::string_view kCombinerWord = "ZvComb";
 // The command line that asks for an interactive command interpreter.
 inline constexpr const char* kDosShellCommand = "COMMAND";
 // The first line of the interactive command interpreter's prompt.

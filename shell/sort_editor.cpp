@@ -13,7 +13,6 @@ namespace {
 
 enum SortItem : int { kSortRecordSize = 5, kSortLoad = 6, kSortExecute = 7 };
 
-constexpr const char* kDefaultDirective = "Ledgra.srt";
 constexpr const char* kRecordSizePrompt = "Input record size (cr = 80) :   ";
 
 std::string keyText(const SortKey& key, const std::string& sample) {
@@ -73,7 +72,7 @@ class SortEditor {
 
   // True when the tool ran; a name that cannot be stored keeps the editor.
   bool execute() {
-    return saveWithFileNamesAndRun(shell_, record_, ".S", "ZvSort2", outputOrConsole(state_.outputName));
+    return saveWithFileNamesAndRun(shell_, record_, toolInfo(ToolId::sort), outputOrConsole(state_.outputName));
   }
 
   Shell& shell_;
@@ -94,7 +93,7 @@ void runSortEditor(Shell& shell) {
   if (!requireInput(shell.state, shell.state.inputAOpen)) return;
   shell.sortRecord = SortRecord{};
   shell.sortRecord.recordSize = SortRecord::kShellRecordSize;
-  shell.state.directiveName = kDefaultDirective;
+  shell.state.directiveName = toolInfo(ToolId::sort).defaultDirectiveName();
   SortEditor editor(shell);
   while (editor.step()) {
   }

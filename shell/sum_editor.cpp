@@ -9,8 +9,6 @@ namespace {
 
 enum SumItem : int { kSumLoad = 5, kSumExecute = 6 };
 
-constexpr const char* kDefaultDirective = "Ledgra.sum";
-
 class SumEditor {
  public:
   explicit SumEditor(Shell& shell)
@@ -38,7 +36,7 @@ class SumEditor {
       case kActionUpdate: entries_.update(typeThenMark()); return true;
       case kActionInsert: entries_.insert(typeThenMark()); return true;
       case kSumLoad: loadDirectiveInto(state_, record_); return true;
-      case kSumExecute: return !saveWithFileNamesAndRun(shell_, record_, ".SU", "ZvSum2");
+      case kSumExecute: return !saveWithFileNamesAndRun(shell_, record_, toolInfo(ToolId::sum));
       default: return false;
     }
   }
@@ -85,7 +83,7 @@ std::string sumPreview(const SumRecord& record, const std::string& sample) {
 void runSumEditor(Shell& shell) {
   if (!requireInput(shell.state, shell.state.inputAOpen)) return;
   shell.sumRecord = SumRecord{};
-  shell.state.directiveName = kDefaultDirective;
+  shell.state.directiveName = toolInfo(ToolId::sum).defaultDirectiveName();
   SumEditor editor(shell);
   while (editor.step()) {
   }

@@ -24,9 +24,6 @@ void writeResult(TextWriter& output, const EquationValue& value, bool realOutput
 
 }  // namespace
 
-const ToolInfo kCalcTool{"ZVCalc ", "Version 2.0a", "Command file required.", CalcRecord::kSize,
-                         /*directiveFailureExits1=*/false, /*inputFailureExits1=*/false};
-
 int calculateLines(const CalcRecord& record, TextReader& input, TextWriter& output) {
   const ResultType type = record.realOutput ? ResultType::real : ResultType::integer;
   std::string line;
@@ -46,7 +43,7 @@ int calculateLines(const CalcRecord& record, TextReader& input, TextWriter& outp
 }
 
 int calcMain(int argc, char** argv) {
-  return runTool(argc, argv, kCalcTool, [](const RecordBytes& bytes, const std::string& directiveName) {
+  return runTool(argc, argv, toolInfo(ToolId::calc), [](const RecordBytes& bytes, const std::string& directiveName) {
     const CalcRecord record = decodeDirective<CalcRecord>(bytes, directiveName);
     TextReader input = openTextInput(record.inputFile);
     TextWriter output = createTextOutput(record.outputFile);

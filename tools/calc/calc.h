@@ -7,8 +7,6 @@
 
 namespace ledgra {
 
-extern const ToolInfo kCalcTool;
-
 // Writes one result line per input line, after the evaluator's message lines
 // for it: the equation's value with the line's fields put in, as a real with
 // two decimals or as an integer, 0 when no value could be computed. An empty

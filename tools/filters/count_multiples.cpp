@@ -21,9 +21,6 @@ void writeCount(TextWriter& output, uint64_t count) {
 
 }  // namespace
 
-const ToolInfo kCountMultiplesTool{"ZvCntM ", "version 2.0a", "Command file required.",
-                                   CountMultiplesRecord::kSize};
-
 void countMultiples(const CountMultiplesRecord& record, TextReader& input, TextWriter& output) {
   forEachRun(input, record.fields, [&](const std::string& firstLine, uint64_t count) {
     if (record.wholeLine) {
@@ -41,7 +38,7 @@ void countMultiples(const CountMultiplesRecord& record, TextReader& input, TextW
 
 int countMultiplesMain(int argc, char** argv) {
   return runFilterTool<CountMultiplesRecord>(
-      argc, argv, kCountMultiplesTool,
+      argc, argv, toolInfo(ToolId::countMultiples),
       [](CountMultiplesRecord& record, TextReader& input, TextWriter& output) {
         countMultiples(record, input, output);
       });

@@ -7,8 +7,6 @@
 
 namespace ledgra {
 
-extern const ToolInfo kCountMultiplesTool;
-
 // Writes one line per run of consecutive lines with equal keys: the run's
 // first line, or its key fields each followed by a blank, then the run's
 // number of lines right-aligned in five columns.

@@ -32,8 +32,6 @@ void appendNumber(BoundedLine& out, std::string_view text) {
 
 }  // namespace
 
-const ToolInfo kCsvTool{"ZvCSV ", "version 2.0a", "Command file required.", CsvRecord::kSize};
-
 void csvLine(const CsvRecord& record, std::string_view line, BoundedLine& out) {
   out.clear();
   for (const CsvField& field : record.fields) {
@@ -59,7 +57,7 @@ void convertToCsv(const CsvRecord& record, TextReader& input, TextWriter& output
 }
 
 int csvMain(int argc, char** argv) {
-  return runFilterTool<CsvRecord>(argc, argv, kCsvTool,
+  return runFilterTool<CsvRecord>(argc, argv, toolInfo(ToolId::csv),
                                   [](CsvRecord& record, TextReader& input, TextWriter& output) {
                                     convertToCsv(record, input, output);
                                   });

@@ -10,8 +10,6 @@
 
 namespace ledgra {
 
-extern const ToolInfo kCsvTool;
-
 // Sets `out` to the comma-delimited line of `line`: each field quoted or as
 // a bare number, joined by commas, kept to 255 characters.
 void csvLine(const CsvRecord& record, std::string_view line, BoundedLine& out);

@@ -4,8 +4,6 @@
 
 namespace ledgra {
 
-const ToolInfo kCutTool{"ZvTU ", "version 2.0a", "Command file required.", CutRecord::kSize};
-
 void cutLines(const CutRecord& record, TextReader& input, TextWriter& output) {
   std::string line;
   while (input.readLine(line)) {
@@ -20,7 +18,7 @@ void cutLines(const CutRecord& record, TextReader& input, TextWriter& output) {
 }
 
 int cutMain(int argc, char** argv) {
-  return runFilterTool<CutRecord>(argc, argv, kCutTool,
+  return runFilterTool<CutRecord>(argc, argv, toolInfo(ToolId::cut),
                                   [](CutRecord& record, TextReader& input, TextWriter& output) {
                                     cutLines(record, input, output);
                                   });

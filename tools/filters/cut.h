@@ -7,8 +7,6 @@
 
 namespace ledgra {
 
-extern const ToolInfo kCutTool;
-
 // Writes one output line per input line, put together from the record's
 // column ranges and literals in order.
 void cutLines(const CutRecord& record, TextReader& input, TextWriter& output);

@@ -4,9 +4,6 @@
 
 namespace ledgra {
 
-const ToolInfo kDeleteMultiplesTool{"ZvDelM ", "version 2.0a", "Command file required.",
-                                    DeleteMultiplesRecord::kSize};
-
 void deleteMultiples(const DeleteMultiplesRecord& record, TextReader& input, TextWriter& output) {
   forEachRun(input, record.fields,
              [&](const std::string& firstLine, uint64_t) { output.writeLine(firstLine); });
@@ -14,7 +11,7 @@ void deleteMultiples(const DeleteMultiplesRecord& record, TextReader& input, Tex
 
 int deleteMultiplesMain(int argc, char** argv) {
   return runFilterTool<DeleteMultiplesRecord>(
-      argc, argv, kDeleteMultiplesTool,
+      argc, argv, toolInfo(ToolId::deleteMultiples),
       [](DeleteMultiplesRecord& record, TextReader& input, TextWriter& output) {
         deleteMultiples(record, input, output);
       });

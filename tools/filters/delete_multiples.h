@@ -7,8 +7,6 @@
 
 namespace ledgra {
 
-extern const ToolInfo kDeleteMultiplesTool;
-
 // Writes the first line of every run of consecutive lines with equal keys.
 void deleteMultiples(const DeleteMultiplesRecord& record, TextReader& input, TextWriter& output);
 

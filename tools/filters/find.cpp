@@ -8,8 +8,6 @@
 
 namespace ledgra {
 
-const ToolInfo kFindTool{"ZvFind ", "version 2.0a", "Command file required.", FindRecord::kSize};
-
 void findLines(FindRecord& record, TextReader& input, TextWriter& output) {
   // The values are upper-cased once; the field texts once per line.
   if (record.ignoreCase)
@@ -30,7 +28,7 @@ void findLines(FindRecord& record, TextReader& input, TextWriter& output) {
 }
 
 int findMain(int argc, char** argv) {
-  return runFilterTool<FindRecord>(argc, argv, kFindTool,
+  return runFilterTool<FindRecord>(argc, argv, toolInfo(ToolId::find),
                                    [](FindRecord& record, TextReader& input, TextWriter& output) {
                                      findLines(record, input, output);
                                    });

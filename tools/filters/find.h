@@ -7,8 +7,6 @@
 
 namespace ledgra {
 
-extern const ToolInfo kFindTool;
-
 // Copies to the output, unchanged and in order, the input lines for which
 // the record's conditions hold. Each condition's `matched` byte in `record`
 // holds its result for the line last read.

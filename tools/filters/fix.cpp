@@ -34,8 +34,6 @@ void appendPadded(BoundedLine& out, std::string_view field, size_t width) {
 
 }  // namespace
 
-const ToolInfo kFixTool{"ZvFix ", "version 2.0a", "Command file required.", FixRecord::kSize};
-
 DelimiterSet::DelimiterSet(std::string_view delimiters) {
   for (int code = 0; code < 32; ++code) members_[code] = true;
   if (delimiters.empty()) members_[' '] = true;
@@ -74,7 +72,7 @@ void fixFields(const FixRecord& record, TextReader& input, TextWriter& output) {
 }
 
 int fixMain(int argc, char** argv) {
-  return runFilterTool<FixRecord>(argc, argv, kFixTool,
+  return runFilterTool<FixRecord>(argc, argv, toolInfo(ToolId::fix),
                                   [](FixRecord& record, TextReader& input, TextWriter& output) {
                                     fixFields(record, input, output);
                                   });

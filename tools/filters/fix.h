@@ -11,8 +11,6 @@
 
 namespace ledgra {
 
-extern const ToolInfo kFixTool;
-
 // The characters that separate fields: codes 0 to 31 always, and the
 // record's delimiters, or the blank when it names none.
 class DelimiterSet {

@@ -10,8 +10,6 @@
 
 namespace ledgra {
 
-const ToolInfo kSumTool{"ZvSum ", "version 2.0a", "Command file required.", SumRecord::kSize};
-
 namespace {
 
 // One field's running total. Integer totals wrap around as 32-bit two's
@@ -67,7 +65,7 @@ void sumLines(const SumRecord& record, TextReader& input, TextWriter& output) {
 }
 
 int sumMain(int argc, char** argv) {
-  return runFilterTool<SumRecord>(argc, argv, kSumTool,
+  return runFilterTool<SumRecord>(argc, argv, toolInfo(ToolId::sum),
                                   [](SumRecord& record, TextReader& input, TextWriter& output) {
                                     sumLines(record, input, output);
                                   });

@@ -7,8 +7,6 @@
 
 namespace ledgra {
 
-extern const ToolInfo kSumTool;
-
 // Totals each field of the record over all input lines, starting from the
 // field's stored total, and writes one line: every total followed by a
 // blank, integers in decimal, reals with two decimals.

@@ -50,7 +50,7 @@ void throwRecordFormatError(const std::string& directiveName, const RecordFormat
 int runTool(int argc, char** argv, const ToolInfo& info, const ToolBody& body) {
   return runGuarded([&] {
     if (argc < 2) {
-      consoleWrite(info.programName);
+      consoleWrite(info.bannerName);
       consoleWriteLine(info.version);
       consoleWriteLine(kMakerLine);
       consoleWriteLine(info.requiredLine);

@@ -9,18 +9,9 @@
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
 #include "tools/frame/record_codec.h"
+#include "tools/frame/tool_catalogue.h"
 
 namespace ledgra {
-
-// What differs between the directive-driven tools in their shared frame.
-struct ToolInfo {
-  std::string_view programName;     // banner line 1, first part, e.g. "ZvTU "
-  std::string_view version;         // banner line 1, second part
-  std::string_view requiredLine;    // banner line 3
-  size_t recordSize;                // bytes of the directive record
-  bool directiveFailureExits1 = false;  // else the run-time error report
-  bool inputFailureExits1 = true;       // else the run-time error report
-};
 
 // Banner line 2, the same in every tool.
 inline constexpr std::string_view kMakerLine = "Ledgra data tools for fixed-column text files";

@@ -10,9 +10,6 @@
 
 namespace ledgra {
 
-const ToolInfo kJoinTool{"ZVJoin ", "version 2.0a", "Command file required.", JoinRecord::kSize,
-                         /*directiveFailureExits1=*/false, /*inputFailureExits1=*/false};
-
 namespace {
 
 constexpr size_t kMaxOutputLine = 255;
@@ -128,7 +125,7 @@ void joinFiles(const JoinRecord& record, TextReader& inputA, TextReader& inputB,
 }
 
 int joinMain(int argc, char** argv) {
-  return runTool(argc, argv, kJoinTool, [](const RecordBytes& bytes, const std::string& directiveName) {
+  return runTool(argc, argv, toolInfo(ToolId::join), [](const RecordBytes& bytes, const std::string& directiveName) {
     const JoinRecord record = decodeDirective<JoinRecord>(bytes, directiveName);
     if (record.joinMethod > JoinRecord::kManyToMany) {
       consoleWriteLine(unknownMethodMessage(record.joinMethod));

@@ -9,8 +9,6 @@
 
 namespace ledgra {
 
-extern const ToolInfo kJoinTool;
-
 // File B is read through a buffer of this size; `seek` reads back the block
 // of this size that holds the remembered position.
 inline constexpr size_t kJoinBufferB = 128;

@@ -7,9 +7,6 @@
 
 namespace ledgra {
 
-const ToolInfo kReportTool{"ZVRW ", "2.0a", "Command file required.", ReportRecord::kSize,
-                           /*directiveFailureExits1=*/false, /*inputFailureExits1=*/false};
-
 namespace {
 
 constexpr std::string_view kFormFeedLine = "\f";
@@ -80,7 +77,7 @@ void printReport(const ReportLayout& layout, TextReader& input, TextWriter& outp
 }
 
 int reportMain(int argc, char** argv, const CalendarDate& today) {
-  return runTool(argc, argv, kReportTool, [&](const RecordBytes& bytes, const std::string& directiveName) {
+  return runTool(argc, argv, toolInfo(ToolId::report), [&](const RecordBytes& bytes, const std::string& directiveName) {
     const ReportRecord record = decodeDirective<ReportRecord>(bytes, directiveName);
     if (const auto problem = pageSetupProblem(record)) {
       consoleWriteLine(*problem);

@@ -8,8 +8,6 @@
 
 namespace ledgra {
 
-extern const ToolInfo kReportTool;
-
 // Prints every input line as one report line, in pages with their header,
 // page breaks, and footers when there are any.
 void printReport(const ReportLayout& layout, TextReader& input, TextWriter& output);

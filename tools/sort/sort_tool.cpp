@@ -12,9 +12,6 @@
 
 namespace ledgra {
 
-const ToolInfo kSortTool{"ZVSORT ", "Version 2.0a", "Command file required", SortRecord::kSize,
-                         /*directiveFailureExits1=*/true, /*inputFailureExits1=*/false};
-
 namespace {
 
 constexpr std::string_view kBell = "\a";
@@ -195,7 +192,7 @@ int sortFile(const SortRecord& record, SortEngine& engine, size_t memoryBudget) 
 }
 
 int sortMain(int argc, char** argv) {
-  return runTool(argc, argv, kSortTool, [](const RecordBytes& bytes, const std::string& directiveName) {
+  return runTool(argc, argv, toolInfo(ToolId::sort), [](const RecordBytes& bytes, const std::string& directiveName) {
     const SortRecord record = decodeDirective<SortRecord>(bytes, directiveName);
     SortEngine engine;
     return sortFile(record, engine);

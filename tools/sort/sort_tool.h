@@ -12,8 +12,6 @@
 
 namespace ledgra {
 
-extern const ToolInfo kSortTool;
-
 // A line as an item of the engine: its length byte, then its characters;
 // the rest of the item carries nothing. The item must hold the line.
 void packLine(std::string_view line, std::span<uint8_t> item);
