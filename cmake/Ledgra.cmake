@@ -1,9 +1,13 @@
-# ledgra_program(NAME <program> SOURCES <main.cpp> LIBS <libs...> [LINK <command word>])
-# builds a program into bin/ and, when asked, the command-word link the shell starts it by.
+# ledgra_program(NAME <program> SOURCES <main.cpp> LIBS <libs...> [LINK <command word>] [TOOL])
+# builds a program into bin/ and, when asked, the command-word link the shell
+# starts it by. TOOL puts it on the list of the catalogue's tool programs.
 function(ledgra_program)
-  cmake_parse_arguments(P "" "NAME;LINK" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(P "TOOL" "NAME;LINK" "SOURCES;LIBS" ${ARGN})
   add_executable(${P_NAME} ${P_SOURCES})
   target_link_libraries(${P_NAME} PRIVATE ${P_LIBS})
+  if(P_TOOL)
+    set_property(GLOBAL APPEND PROPERTY LEDGRA_TOOL_PROGRAMS ${P_NAME})
+  endif()
   if(P_LINK)
     add_custom_command(TARGET ${P_NAME} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E create_symlink ${P_NAME} ${LEDGRA_BIN_DIR}/${P_LINK}
@@ -22,4 +26,11 @@ function(ledgra_unit_tests)
     LEDGRA_BIN_DIR="${LEDGRA_BIN_DIR}"
     LEDGRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# ledgra_needs_tools(<target>) builds every tool program before <target>
+# (tests that run the built tools).
+function(ledgra_needs_tools target)
+  get_property(tools GLOBAL PROPERTY LEDGRA_TOOL_PROGRAMS)
+  add_dependencies(${target} ${tools})
 endfunction()
