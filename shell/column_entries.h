@@ -13,25 +13,6 @@
 
 namespace ledgra {
 
-// The marked columns as an entry's start and length, each in one byte; the
-// entry's other bytes keep what they held.
-template <class Entry>
-void setMarkedColumns(Entry& entry, const ShellState& state) {
-  entry.start = static_cast<uint8_t>(state.markFirst);
-  entry.length = static_cast<uint8_t>(state.markLast - state.markFirst + 1);
-}
-
-// The marked columns as a key or value field.
-inline void makeColumnRange(ColumnRange& entry, const ShellState& state) { entry = markedColumnRange(state); }
-
-// Lets the user mark columns on input A's sample; true when marked.
-inline bool markOnSampleA(ShellState& state) { return markColumns(state, state.sampleA, state.inputA); }
-
-// Marks columns and, when that succeeds, makes `entry` a field of them.
-inline bool markColumnRange(ColumnRange& entry, ShellState& state) {
-  return markColumnRange(state, state.sampleA, state.inputA, entry);
-}
-
 // The sample's text at an entry's columns.
 template <class Entry>
 std::string markedText(const Entry& entry, const std::string& sample) {
@@ -51,7 +32,7 @@ std::string fieldTextsPreview(const std::vector<Entry>& entries, const std::stri
 }
 
 // The four field actions on an editor's list of column entries, each shown
-// in the "Field" list by its text of input A's sample; `input` serves run().
+// in the "Field" list by its text of input A's sample; `input` serves rows().
 template <class Entry>
 class ColumnEntries : public EntryListActions<Entry> {
  public:
@@ -68,7 +49,7 @@ class MarkedKeyEntries : public ColumnEntries<ColumnRange> {
  public:
   MarkedKeyEntries(std::vector<ColumnRange>& entries, ShellState& state)
       : ColumnEntries<ColumnRange>(entries, state,
-                                   [&state](ColumnRange& key) { return markColumnRange(key, state); }) {}
+                                   [&state](ColumnRange& key) { return markColumnsInto(key, state); }) {}
 };
 
 }  // namespace ledgra

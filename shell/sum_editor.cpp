@@ -1,56 +1,42 @@
 #include "shell/sum_editor.h"
 
 #include "shell/column_entries.h"
-#include "shell/editor_framework.h"
-#include "shell/samples.h"
+#include "shell/directive_editor.h"
 
 namespace ledgra {
 namespace {
 
-enum SumItem : int { kSumLoad = 5, kSumExecute = 6 };
+const std::vector<std::string> kSumKindLines = {" Integer Sum", " Real Sum"};
 
-class SumEditor {
+class SumEditor : public DirectiveEditor {
  public:
   explicit SumEditor(Shell& shell)
-      : shell_(shell), state_(shell.state), record_(shell.sumRecord), entries_(record_.fields, state_) {}
-
-  // One pass of the editor's menu; false when the editor is done.
-  bool step() {
-    PickList menu;
-    initFieldOptions(shell_, menu);
-    menu.addTopic(" Load Directive File ");
-    menu.addTopic(" Execute ZvSum ");
-    menu.setTitle("ZvSum Options");
-    menu.setRows(6);
-    const int choice = menu.runAndClose();
-    if (!act(choice)) return false;
-    state_.previewLine = sumPreview(record_, state_.sampleA);
-    return true;
-  }
+      : DirectiveEditor(shell, ToolId::sum, kChoiceListX, "ZvSum Options"),
+        record_(shell.sumRecord),
+        entries_(record_.fields, state_) {}
 
  private:
-  bool act(int choice) {
-    switch (choice) {
-      case kActionAdd: return add();
-      case kActionRemove: entries_.remove(); return true;
-      case kActionUpdate: entries_.update(typeThenMark()); return true;
-      case kActionInsert: entries_.insert(typeThenMark()); return true;
-      case kSumLoad: loadDirectiveInto(state_, record_); return true;
-      case kSumExecute: return !saveWithFileNamesAndRun(shell_, record_, toolInfo(ToolId::sum));
-      default: return false;
-    }
-  }
+  void resetRecord() override { record_ = SumRecord{}; }
 
-  // The sum type, then the columns; Esc in either changes nothing.
-  ColumnEntries<SumField>::Input typeThenMark() {
-    return [this](SumField& field) {
-      const int type = chooseType(TypeSet::kSumKind);
+  // Updating and inserting ask for the sum type, then the columns; Esc in
+  // either changes nothing.
+  MenuRows menuRows() override {
+    const auto typeThenMark = [this](SumField& field) {
+      const int type = chooseType(kSumKindLines);
       return type != 0 && markInto(field, type);
     };
+    MenuRows rows = fieldActionRows([this] { return add(); }, [this] { entries_.remove(); },
+                                    [=, this] { entries_.update(typeThenMark); },
+                                    [=, this] { entries_.insert(typeThenMark); });
+    rows.push_back(loadRow(record_));
+    rows.push_back(runToolRow(" Execute ZvSum ", record_));
+    return rows;
   }
 
+  void afterChoice() override { state_.previewLine = sumPreview(record_, state_.sampleA); }
+
   bool markInto(SumField& field, int type) {
-    if (!markOnSampleA(state_)) return false;
+    if (!markColumns(state_)) return false;
     makeSumField(field, state_, type);
     return true;
   }
@@ -58,13 +44,11 @@ class SumEditor {
   // Esc in the "Type" list leaves the editor.
   bool add() {
     if (!entries_.roomForOneMore()) return true;
-    const int type = chooseType(TypeSet::kSumKind);
+    const int type = chooseType(kSumKindLines);
     if (type != 0) entries_.add([this, type](SumField& field) { return markInto(field, type); });
     return type != 0;
   }
 
-  Shell& shell_;
-  ShellState& state_;
   SumRecord& record_;
   ColumnEntries<SumField> entries_;
 };
@@ -80,13 +64,6 @@ std::string sumPreview(const SumRecord& record, const std::string& sample) {
   return fieldTextsPreview(record.fields, sample);
 }
 
-void runSumEditor(Shell& shell) {
-  if (!requireInput(shell.state, shell.state.inputAOpen)) return;
-  shell.sumRecord = SumRecord{};
-  shell.state.directiveName = toolInfo(ToolId::sum).defaultDirectiveName();
-  SumEditor editor(shell);
-  while (editor.step()) {
-  }
-}
+void runSumEditor(Shell& shell) { SumEditor(shell).run(); }
 
 }  // namespace ledgra
