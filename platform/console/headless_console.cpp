@@ -103,6 +103,15 @@ std::string repeated(std::string_view glyph, int count) {
   return text;
 }
 
+std::string firstCells(std::string_view utf8, int cells) {
+  size_t end = 0;
+  for (int cell = 0; cell < cells && end < utf8.size(); ++cell) {
+    ++end;
+    while (end < utf8.size() && (static_cast<uint8_t>(utf8[end]) & 0xC0) == 0x80) ++end;
+  }
+  return std::string(utf8.substr(0, end));
+}
+
 std::string HeadlessConsole::utf8Row(int row) const { return cp437ToUtf8(rowText(row)); }
 
 std::string HeadlessConsole::utf8Text(int col, int row, int length) const {

@@ -28,6 +28,10 @@ uint16_t keyWordForChar(char ch);
 // `glyph` written `count` times, for expected screens: repeated("─", 24).
 std::string repeated(std::string_view glyph, int count);
 
+// The first `cells` characters of a UTF-8 screen text, as many cells of the
+// screen.
+std::string firstCells(std::string_view utf8, int cells);
+
 // A console for tests: the video memory is only read back, keys and mouse
 // presses come from a script kept in order, delays take no time and every
 // service call that leaves a trace (bell, delay, suspend, resume, shutdown)
