@@ -16,14 +16,14 @@ enum CalcOutputType : int { kRealType = 1, kIntegerType = 2 };
 
 constexpr size_t kEquationEntryWidth = 33;
 
-class CalcEditor : public DirectiveEditor {
+class CalcEditor : public RecordEditor<CalcRecord> {
  public:
   explicit CalcEditor(Shell& shell)
-      : DirectiveEditor(shell, ToolId::calc, kMenuListX, "Options"), record_(shell.calcRecord) {}
+      : RecordEditor(shell, ToolId::calc, shell.calcRecord, kMenuListX, "Options") {}
 
  private:
   void resetRecord() override {
-    record_ = CalcRecord{};
+    RecordEditor::resetRecord();
     state_.enteredText = "0";
   }
 
@@ -32,7 +32,7 @@ class CalcEditor : public DirectiveEditor {
             stayingRow(" Mark fields ", [this] { editFields(); }),
             {" Output Type", [this] { return chooseOutputType(); }},
             // The output type stays the editor's own.
-            loadRow(record_, /*sayLoaded=*/true),
+            loadRow(/*sayLoaded=*/true),
             {" Run ZvCalc", [this] { return runCalc(); }}};
   }
 
@@ -67,7 +67,6 @@ class CalcEditor : public DirectiveEditor {
     return !saveWithFileNamesAndRun(shell_, record_, tool_, outputOrConsole(state_.outputName));
   }
 
-  CalcRecord& record_;
   int outputType_ = kIntegerType;
 };
 
@@ -79,7 +78,7 @@ std::string calcPreview(const CalcRecord& record, const std::string& sample) {
     const std::string reference = "F" + std::to_string(k);
     const size_t at = preview.find(reference);
     if (at == std::string::npos) continue;
-    preview.replace(at, reference.size(), markedText(record.fields[k - 1], sample));
+    preview.replace(at, reference.size(), sampleText(record.fields[k - 1], sample));
     preview.resize(std::min(preview.size(), kMaxShellText));
   }
   return preview;

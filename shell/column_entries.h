@@ -15,18 +15,24 @@ namespace ledgra {
 
 // The sample's text at an entry's columns.
 template <class Entry>
-std::string markedText(const Entry& entry, const std::string& sample) {
+std::string sampleText(const Entry& entry, const std::string& sample) {
   return std::string(columnText(sample, entry.start, entry.length));
 }
 
-// Each entry's text of the sample followed by one blank, kept to 255
+// A column-cut field shows its columns' text, a literal its own text.
+inline std::string sampleText(const FieldSpec& field, const std::string& sample) {
+  return field.isColumnRange() ? std::string(columnText(sample, field.start, field.length)) : field.literal;
+}
+
+// Each entry's text of the sample followed by `separator`, kept to 255
 // characters.
 template <class Entry>
-std::string fieldTextsPreview(const std::vector<Entry>& entries, const std::string& sample) {
+std::string fieldTextsPreview(const std::vector<Entry>& entries, const std::string& sample,
+                              const std::string& separator = " ") {
   std::string preview;
   for (const Entry& entry : entries) {
-    preview += markedText(entry, sample);
-    preview += ' ';
+    preview += sampleText(entry, sample);
+    preview += separator;
   }
   return preview.substr(0, kMaxShellText);
 }
@@ -39,9 +45,30 @@ class ColumnEntries : public EntryListActions<Entry> {
   ColumnEntries(std::vector<Entry>& entries, const ShellState& state,
                 typename EntryListActions<Entry>::Input input = {})
       : EntryListActions<Entry>(
-            entries, [&state](const Entry& entry) { return markedText(entry, state.sampleA); },
+            entries, [&state](const Entry& entry) { return sampleText(entry, state.sampleA); },
             std::move(input)) {}
 };
+
+// The four field rows of entries whose input begins with a choice from the
+// "Type" list `typeLines`: `input(entry, type)` then makes the entry. Esc
+// in the list changes nothing; when adding, it also leaves the editor.
+template <class Entry>
+MenuRows typeFirstRows(EntryListActions<Entry>& entries, const std::vector<std::string>& typeLines,
+                       std::function<bool(Entry&, int)> input) {
+  const auto typeThenInput = [&typeLines, input](Entry& entry) {
+    const int type = chooseType(typeLines);
+    return type != 0 && input(entry, type);
+  };
+  return fieldActionRows(
+      [&entries, &typeLines, input] {
+        if (!entries.roomForOneMore()) return true;
+        const int type = chooseType(typeLines);
+        if (type != 0) entries.add([&input, type](Entry& entry) { return input(entry, type); });
+        return type != 0;
+      },
+      [&entries] { entries.remove(); }, [&entries, typeThenInput] { entries.update(typeThenInput); },
+      [&entries, typeThenInput] { entries.insert(typeThenInput); });
+}
 
 // Key fields marked on input A's sample, for the editors whose entries are
 // nothing but marked columns.

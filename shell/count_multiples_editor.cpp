@@ -16,28 +16,23 @@ void chooseOutput(CountMultiplesRecord& record) {
   if (chosen != 0) record.wholeLine = chosen == kWholeLine;
 }
 
-class CountMultiplesEditor : public DirectiveEditor {
+class CountMultiplesEditor : public RecordEditor<CountMultiplesRecord> {
  public:
   explicit CountMultiplesEditor(Shell& shell)
-      : DirectiveEditor(shell, ToolId::countMultiples, kChoiceListX, "ZvCntM Options"),
-        record_(shell.countMultiplesRecord),
+      : RecordEditor(shell, ToolId::countMultiples, shell.countMultiplesRecord, kChoiceListX, "ZvCntM Options"),
         entries_(record_.fields, state_) {}
 
  private:
-  // Runs are reported by their key fields.
-  void resetRecord() override { record_ = CountMultiplesRecord{}; }
-
   MenuRows menuRows() override {
     MenuRows rows = entries_.rows();
     rows.push_back(stayingRow(" Output Option", [this] { chooseOutput(record_); }));
-    rows.push_back(loadRow(record_));
-    rows.push_back(runToolRow(" Execute ZvCntM ", record_));
+    rows.push_back(loadRow());
+    rows.push_back(runToolRow(" Execute ZvCntM "));
     return rows;
   }
 
   void afterChoice() override { state_.previewLine = countMultiplesPreview(record_, state_.sampleA); }
 
-  CountMultiplesRecord& record_;
   MarkedKeyEntries entries_;
 };
 

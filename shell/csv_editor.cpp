@@ -8,16 +8,13 @@ namespace {
 
 const std::vector<std::string> kFieldTypeLines = {" Trimmed Alpha ", " Numeric", " Alpha"};
 
-class CsvEditor : public DirectiveEditor {
+class CsvEditor : public RecordEditor<CsvRecord> {
  public:
   explicit CsvEditor(Shell& shell)
-      : DirectiveEditor(shell, ToolId::csv, kChoiceListX, "ZvCsv Options"),
-        record_(shell.csvRecord),
+      : RecordEditor(shell, ToolId::csv, shell.csvRecord, kChoiceListX, "ZvCsv Options"),
         entries_(record_.fields, state_) {}
 
  private:
-  void resetRecord() override { record_ = CsvRecord{}; }
-
   // Adding and updating mark the columns first, inserting asks for the
   // type first; Esc in either step changes nothing.
   MenuRows menuRows() override {
@@ -40,14 +37,13 @@ class CsvEditor : public DirectiveEditor {
         },
         [this] { entries_.remove(); }, [=, this] { entries_.update(markThenType); },
         [=, this] { entries_.insert(typeThenMark); });
-    rows.push_back(loadRow(record_));
-    rows.push_back(runToolRow(" Execute ZvCsv ", record_));
+    rows.push_back(loadRow());
+    rows.push_back(runToolRow(" Execute ZvCsv "));
     return rows;
   }
 
   void afterChoice() override { state_.previewLine = csvPreview(record_, state_.sampleA); }
 
-  CsvRecord& record_;
   ColumnEntries<CsvField> entries_;
 };
 

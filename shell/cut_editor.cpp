@@ -11,30 +11,18 @@ namespace {
 enum CutSource : int { kFromFile = 1, kLiteral = 2 };
 const std::vector<std::string> kSourceLines = {" From file ", " Literal"};
 
-std::string describeField(const FieldSpec& field, const std::string& sample) {
-  return field.isColumnRange() ? markedText(field, sample) : field.literal;
-}
-
-class CutEditor : public DirectiveEditor {
+class CutEditor : public RecordEditor<CutRecord> {
  public:
   explicit CutEditor(Shell& shell)
-      : DirectiveEditor(shell, ToolId::cut, kChoiceListX, "ZvTU Options"),
-        record_(shell.cutRecord),
-        fields_(record_.fields, [this](const FieldSpec& field) { return describeField(field, state_.sampleA); }) {}
+      : RecordEditor(shell, ToolId::cut, shell.cutRecord, kChoiceListX, "ZvTU Options"),
+        fields_(record_.fields, state_) {}
 
  private:
-  void resetRecord() override { record_ = CutRecord{}; }
-
   MenuRows menuRows() override {
-    const auto sourceThenInput = [this](FieldSpec& field) {
-      const int source = chooseType(kSourceLines);
-      return source != 0 && inputField(field, source);
-    };
-    MenuRows rows = fieldActionRows([this] { return add(); }, [this] { fields_.remove(); },
-                                    [=, this] { fields_.update(sourceThenInput); },
-                                    [=, this] { fields_.insert(sourceThenInput); });
-    rows.push_back(loadRow(record_));
-    rows.push_back(runToolRow(" Execute ZvTU ", record_));
+    MenuRows rows = typeFirstRows<FieldSpec>(fields_, kSourceLines,
+                                             [this](FieldSpec& field, int source) { return inputField(field, source); });
+    rows.push_back(loadRow());
+    rows.push_back(runToolRow(" Execute ZvTU "));
     return rows;
   }
 
@@ -56,24 +44,13 @@ class CutEditor : public DirectiveEditor {
     return true;
   }
 
-  // Esc in the "Type" list leaves the editor.
-  bool add() {
-    if (!fields_.roomForOneMore()) return true;
-    const int source = chooseType(kSourceLines);
-    if (source != 0) fields_.add([this, source](FieldSpec& field) { return inputField(field, source); });
-    return source != 0;
-  }
-
-  CutRecord& record_;
-  EntryListActions<FieldSpec> fields_;
+  ColumnEntries<FieldSpec> fields_;
 };
 
 }  // namespace
 
 std::string cutPreview(const CutRecord& record, const std::string& sample) {
-  std::string preview;
-  for (const FieldSpec& field : record.fields) preview += describeField(field, sample);
-  return preview.substr(0, kMaxShellText);
+  return fieldTextsPreview(record.fields, sample, "");
 }
 
 void runCutEditor(Shell& shell) { CutEditor(shell).run(); }

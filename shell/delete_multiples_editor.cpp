@@ -6,26 +6,22 @@
 namespace ledgra {
 namespace {
 
-class DeleteMultiplesEditor : public DirectiveEditor {
+class DeleteMultiplesEditor : public RecordEditor<DeleteMultiplesRecord> {
  public:
   explicit DeleteMultiplesEditor(Shell& shell)
-      : DirectiveEditor(shell, ToolId::deleteMultiples, kChoiceListX, "ZvDelM Options"),
-        record_(shell.deleteMultiplesRecord),
+      : RecordEditor(shell, ToolId::deleteMultiples, shell.deleteMultiplesRecord, kChoiceListX, "ZvDelM Options"),
         entries_(record_.fields, state_) {}
 
  private:
-  void resetRecord() override { record_ = DeleteMultiplesRecord{}; }
-
   MenuRows menuRows() override {
     MenuRows rows = entries_.rows();
-    rows.push_back(loadRow(record_));
-    rows.push_back(runToolRow(" Execute ZDelM ", record_));  // so labelled, under the title "ZvDelM Options"
+    rows.push_back(loadRow());
+    rows.push_back(runToolRow(" Execute ZDelM "));  // so labelled, under the title "ZvDelM Options"
     return rows;
   }
 
   void afterChoice() override { state_.previewLine = deleteMultiplesPreview(record_, state_.sampleA); }
 
-  DeleteMultiplesRecord& record_;
   MarkedKeyEntries entries_;
 };
 

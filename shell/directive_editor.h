@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "shell/choice_list.h"
 #include "shell/editor_framework.h"
@@ -35,28 +36,6 @@ class DirectiveEditor {
   // Input A must be open (message 2 otherwise).
   virtual bool inputsOpen();
 
-  // " Load Directive File ": `record` from the directive file; with
-  // `sayLoaded` the preview then reads "Directives loaded".
-  template <class Record>
-  MenuRow loadRow(Record& record, bool sayLoaded = false) {
-    return stayingRow(" Load Directive File ", [this, &record, sayLoaded] {
-      if (loadDirectiveInto(state_, record) && sayLoaded) state_.previewLine = "Directives loaded";
-    });
-  }
-
-  // The row that saves `record` with input A's name and the output name
-  // ("CON" when none is named and `consoleWhenUnnamed`) and runs the tool;
-  // the editor ends once the tool ran, and goes on when a name cannot be
-  // stored.
-  template <class Record>
-  MenuRow runToolRow(std::string label, Record& record, bool consoleWhenUnnamed = false) {
-    return {std::move(label), [this, &record, consoleWhenUnnamed] {
-              const std::optional<std::string> output =
-                  consoleWhenUnnamed ? std::optional(outputOrConsole(state_.outputName)) : std::nullopt;
-              return !saveWithFileNamesAndRun(shell_, record, tool_, output);
-            }};
-  }
-
   Shell& shell_;
   ShellState& state_;
   const ToolInfo& tool_;
@@ -64,6 +43,39 @@ class DirectiveEditor {
  private:
   int menuX_;
   std::string menuTitle_;
+};
+
+// A directive editor on the shell's record of its tool.
+template <class Record>
+class RecordEditor : public DirectiveEditor {
+ protected:
+  RecordEditor(Shell& shell, ToolId tool, Record& record, int menuX, std::string menuTitle)
+      : DirectiveEditor(shell, tool, menuX, std::move(menuTitle)), record_(record) {}
+
+  // The record cleared to zero bytes; editors with defaults add them.
+  void resetRecord() override { record_ = Record{}; }
+
+  // " Load Directive File ": the record from the directive file; with
+  // `sayLoaded` the preview then reads "Directives loaded".
+  MenuRow loadRow(bool sayLoaded = false) {
+    return stayingRow(" Load Directive File ", [this, sayLoaded] {
+      if (loadDirectiveInto(state_, record_) && sayLoaded) state_.previewLine = "Directives loaded";
+    });
+  }
+
+  // The row that saves the record with input A's name and the output name
+  // ("CON" when none is named and `consoleWhenUnnamed`) and runs the tool;
+  // the editor ends once the tool ran, and goes on when a name cannot be
+  // stored.
+  MenuRow runToolRow(std::string label, bool consoleWhenUnnamed = false) {
+    return {std::move(label), [this, consoleWhenUnnamed] {
+              const std::optional<std::string> output =
+                  consoleWhenUnnamed ? std::optional(outputOrConsole(state_.outputName)) : std::nullopt;
+              return !saveWithFileNamesAndRun(shell_, record_, tool_, output);
+            }};
+  }
+
+  Record& record_;
 };
 
 }  // namespace ledgra

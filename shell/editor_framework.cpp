@@ -19,7 +19,8 @@ constexpr size_t kMessageLineWidth = 64;
 
 int chooseField(int count, const std::function<std::string(int)>& describe) {
   std::vector<std::string> topics;
-  for (int i = 1; i <= count; ++i) topics.push_back(" " + std::to_string(i) + " " + describe(i).substr(0, kDescribedLength));
+  for (int i = 1; i <= count; ++i)
+    topics.push_back(" " + std::to_string(i) + " " + describe(i).substr(0, kDescribedLength));
   return chooseFromList(kChoiceListX, kChoiceListY, "Field", topics, kFieldRows);
 }
 

@@ -28,16 +28,15 @@ void chooseOperator(ShellState& state, FindCondition& condition) {
   condition.value = state.enteredText.substr(0, FindCondition::kValueCapacity);
 }
 
-class FindEditor : public DirectiveEditor {
+class FindEditor : public RecordEditor<FindRecord> {
  public:
   explicit FindEditor(Shell& shell)
-      : DirectiveEditor(shell, ToolId::find, kChoiceListX, "ZvFind Options"),
-        record_(shell.findRecord),
+      : RecordEditor(shell, ToolId::find, shell.findRecord, kChoiceListX, "ZvFind Options"),
         conditions_(record_.conditions, state_) {}
 
  private:
   void resetRecord() override {
-    record_ = FindRecord{};
+    RecordEditor::resetRecord();
     record_.ignoreCase = true;
   }
 
@@ -49,9 +48,10 @@ class FindEditor : public DirectiveEditor {
           return true;
         },
         [this] { remove(); }, [=, this] { conditions_.update(input); }, [=, this] { conditions_.insert(input); });
-    rows.push_back(stayingRow(checkCaseLabel(record_.ignoreCase), [this] { record_.ignoreCase = !record_.ignoreCase; }));
-    rows.push_back(loadRow(record_));
-    rows.push_back(runToolRow(" Execute ZvFind ", record_));
+    rows.push_back(
+        stayingRow(checkCaseLabel(record_.ignoreCase), [this] { record_.ignoreCase = !record_.ignoreCase; }));
+    rows.push_back(loadRow());
+    rows.push_back(runToolRow(" Execute ZvFind "));
     return rows;
   }
 
@@ -81,7 +81,6 @@ class FindEditor : public DirectiveEditor {
       record_.conditions.front().connective = kConnectiveFirst;
   }
 
-  FindRecord& record_;
   ColumnEntries<FindCondition> conditions_;
 };
 

@@ -6,17 +6,15 @@
 namespace ledgra {
 namespace {
 
-class FixEditor : public DirectiveEditor {
+class FixEditor : public RecordEditor<FixRecord> {
  public:
   explicit FixEditor(Shell& shell)
-      : DirectiveEditor(shell, ToolId::fix, kMenuListX, "Options"), record_(shell.fixRecord) {}
+      : RecordEditor(shell, ToolId::fix, shell.fixRecord, kMenuListX, "Options") {}
 
  private:
-  void resetRecord() override { record_ = FixRecord{}; }
-
   MenuRows menuRows() override {
-    return {stayingRow(" Enter delimiters", [this] { enterDelimiters(); }), loadRow(record_),
-            runToolRow(" Run ZvFix", record_)};
+    return {stayingRow(" Enter delimiters", [this] { enterDelimiters(); }), loadRow(),
+            runToolRow(" Run ZvFix")};
   }
 
   void afterChoice() override { state_.previewLine = record_.delimiters; }
@@ -26,8 +24,6 @@ class FixEditor : public DirectiveEditor {
     enterText(state_);
     record_.delimiters = state_.enteredText;
   }
-
-  FixRecord& record_;
 };
 
 }  // namespace

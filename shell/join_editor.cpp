@@ -9,16 +9,10 @@
 namespace ledgra {
 namespace {
 
-std::string rangesText(const std::vector<ColumnRange>& ranges, const std::string& sample) {
-  std::string text;
-  for (const ColumnRange& range : ranges) text += markedText(range, sample);
-  return text;
-}
-
-class JoinEditor : public DirectiveEditor {
+class JoinEditor : public RecordEditor<JoinRecord> {
  public:
   explicit JoinEditor(Shell& shell)
-      : DirectiveEditor(shell, ToolId::join, kMenuListX, "Options"), record_(shell.joinRecord) {}
+      : RecordEditor(shell, ToolId::join, shell.joinRecord, kMenuListX, "Options") {}
 
  private:
   bool inputsOpen() override {
@@ -26,7 +20,7 @@ class JoinEditor : public DirectiveEditor {
   }
 
   void resetRecord() override {
-    record_ = JoinRecord{};
+    RecordEditor::resetRecord();
     record_.joinMethod = JoinRecord::kManyToOne;
   }
 
@@ -35,7 +29,7 @@ class JoinEditor : public DirectiveEditor {
             stayingRow(" A Output flds ", [this] { editFields(record_.fieldsA, state_.sampleA, state_.inputA); }),
             stayingRow(" B Output flds", [this] { editFields(record_.fieldsB, state_.sampleB, state_.inputB); }),
             stayingRow(" Join method", [this] { chooseMethod(); }),
-            loadRow(record_, /*sayLoaded=*/true),
+            loadRow(/*sayLoaded=*/true),
             {" Run ZvJoin", [this] { return !saveAndRun(); }}};
   }
 
@@ -55,7 +49,7 @@ class JoinEditor : public DirectiveEditor {
   // The output fields of one input, marked on its own sample.
   void editFields(std::vector<ColumnRange>& fields, std::string& sample, InputFile& file) {
     EntryListActions<ColumnRange> actions(
-        fields, [&sample](const ColumnRange& range) { return markedText(range, sample); },
+        fields, [&sample](const ColumnRange& range) { return sampleText(range, sample); },
         [&](ColumnRange& range) { return markColumnsInto(range, state_, sample, file); });
     runFieldSubMenu(shell_, actions.rows(),
                     [this] { state_.previewLine = joinPreview(record_, state_.sampleA, state_.sampleB); });
@@ -63,8 +57,8 @@ class JoinEditor : public DirectiveEditor {
 
   // Esc keeps the method as it was.
   void chooseMethod() {
-    const int line =
-        chooseFromList(kChoiceListX, kChoiceListY, "Join Method", {" 0 No keys", " 1 Many to one", " 2 Many to many  "});
+    const int line = chooseFromList(kChoiceListX, kChoiceListY, "Join Method",
+                                    {" 0 No keys", " 1 Many to one", " 2 Many to many  "});
     if (line != 0) record_.joinMethod = static_cast<uint8_t>(line - 1);
   }
 
@@ -82,14 +76,13 @@ class JoinEditor : public DirectiveEditor {
     saveDirectiveAndRun(shell_, record_.encode(), tool_);
     return true;
   }
-
-  JoinRecord& record_;
 };
 
 }  // namespace
 
 std::string joinPreview(const JoinRecord& record, const std::string& sampleA, const std::string& sampleB) {
-  return (rangesText(record.fieldsA, sampleA) + rangesText(record.fieldsB, sampleB)).substr(0, kMaxShellText);
+  return (fieldTextsPreview(record.fieldsA, sampleA, "") + fieldTextsPreview(record.fieldsB, sampleB, ""))
+      .substr(0, kMaxShellText);
 }
 
 void runJoinEditor(Shell& shell) { JoinEditor(shell).run(); }

@@ -16,14 +16,14 @@ namespace {
 constexpr int16_t kDefaultLineSize = 80;
 constexpr int16_t kDefaultPageLength = 66;
 
-class ReportEditor : public DirectiveEditor {
+class ReportEditor : public RecordEditor<ReportRecord> {
  public:
   explicit ReportEditor(Shell& shell)
-      : DirectiveEditor(shell, ToolId::report, kMenuListX, "Parameters"), record_(shell.reportRecord) {}
+      : RecordEditor(shell, ToolId::report, shell.reportRecord, kMenuListX, "Parameters") {}
 
  private:
   void resetRecord() override {
-    record_ = ReportRecord{};
+    RecordEditor::resetRecord();
     record_.lineSize = kDefaultLineSize;
     record_.pageLength = kDefaultPageLength;
   }
@@ -33,8 +33,8 @@ class ReportEditor : public DirectiveEditor {
     return {stayingRow(" Page Layout", [this] { editPageLayout(); }),
             stayingRow(" Options", [this] { editOptions(); }),
             stayingRow(" Field Define", [this] { defineFields(); }),
-            loadRow(record_, /*sayLoaded=*/true),
-            runToolRow(" Run ZvRW", record_)};
+            loadRow(/*sayLoaded=*/true),
+            runToolRow(" Run ZvRW")};
   }
 
   // The line editor at column 35, row 4 over `text`: Enter or the left
@@ -95,7 +95,6 @@ class ReportEditor : public DirectiveEditor {
     runFieldSubMenu(shell_, actions.rows());
   }
 
-  ReportRecord& record_;
   LineEditWindow lineEditor_;
 };
 

@@ -11,24 +11,23 @@ namespace {
 constexpr const char* kRecordSizePrompt = "Input record size (cr = 80) :   ";
 const std::vector<std::string> kOrderLines = {" Asending Order", " Desending Order"};
 
-class SortEditor : public DirectiveEditor {
+class SortEditor : public RecordEditor<SortRecord> {
  public:
   explicit SortEditor(Shell& shell)
-      : DirectiveEditor(shell, ToolId::sort, kChoiceListX, "ZvSort Options"),
-        record_(shell.sortRecord),
+      : RecordEditor(shell, ToolId::sort, shell.sortRecord, kChoiceListX, "ZvSort Options"),
         keys_(record_.keys, state_, [this](SortKey& key) { return inputKey(key); }) {}
 
  private:
   void resetRecord() override {
-    record_ = SortRecord{};
+    RecordEditor::resetRecord();
     record_.recordSize = SortRecord::kShellRecordSize;
   }
 
   MenuRows menuRows() override {
     MenuRows rows = keys_.rows();
     rows.push_back(stayingRow(" Size of Input Record ", [this] { askRecordSize(); }));
-    rows.push_back(loadRow(record_));
-    rows.push_back(runToolRow(" Execute ZvSort", record_, /*consoleWhenUnnamed=*/true));
+    rows.push_back(loadRow());
+    rows.push_back(runToolRow(" Execute ZvSort", /*consoleWhenUnnamed=*/true));
     return rows;
   }
 
@@ -50,16 +49,13 @@ class SortEditor : public DirectiveEditor {
     if (!askInteger(kRecordSizePrompt, record_.recordSize)) record_.recordSize = SortRecord::kShellRecordSize;
   }
 
-  SortRecord& record_;
   ColumnEntries<SortKey> keys_;
 };
 
 }  // namespace
 
 std::string sortPreview(const SortRecord& record, const std::string& sample) {
-  std::string preview;
-  for (const SortKey& key : record.keys) preview += markedText(key, sample);
-  return preview.substr(0, kMaxShellText);
+  return fieldTextsPreview(record.keys, sample, "");
 }
 
 void runSortEditor(Shell& shell) { SortEditor(shell).run(); }

@@ -8,48 +8,26 @@ namespace {
 
 const std::vector<std::string> kSumKindLines = {" Integer Sum", " Real Sum"};
 
-class SumEditor : public DirectiveEditor {
+class SumEditor : public RecordEditor<SumRecord> {
  public:
   explicit SumEditor(Shell& shell)
-      : DirectiveEditor(shell, ToolId::sum, kChoiceListX, "ZvSum Options"),
-        record_(shell.sumRecord),
-        entries_(record_.fields, state_) {}
+      : RecordEditor(shell, ToolId::sum, shell.sumRecord, kChoiceListX, "ZvSum Options"), entries_(record_.fields, state_) {}
 
  private:
-  void resetRecord() override { record_ = SumRecord{}; }
-
-  // Updating and inserting ask for the sum type, then the columns; Esc in
-  // either changes nothing.
+  // The sum type, then the columns.
   MenuRows menuRows() override {
-    const auto typeThenMark = [this](SumField& field) {
-      const int type = chooseType(kSumKindLines);
-      return type != 0 && markInto(field, type);
-    };
-    MenuRows rows = fieldActionRows([this] { return add(); }, [this] { entries_.remove(); },
-                                    [=, this] { entries_.update(typeThenMark); },
-                                    [=, this] { entries_.insert(typeThenMark); });
-    rows.push_back(loadRow(record_));
-    rows.push_back(runToolRow(" Execute ZvSum ", record_));
+    MenuRows rows = typeFirstRows<SumField>(entries_, kSumKindLines, [this](SumField& field, int type) {
+      if (!markColumns(state_)) return false;
+      makeSumField(field, state_, type);
+      return true;
+    });
+    rows.push_back(loadRow());
+    rows.push_back(runToolRow(" Execute ZvSum "));
     return rows;
   }
 
   void afterChoice() override { state_.previewLine = sumPreview(record_, state_.sampleA); }
 
-  bool markInto(SumField& field, int type) {
-    if (!markColumns(state_)) return false;
-    makeSumField(field, state_, type);
-    return true;
-  }
-
-  // Esc in the "Type" list leaves the editor.
-  bool add() {
-    if (!entries_.roomForOneMore()) return true;
-    const int type = chooseType(kSumKindLines);
-    if (type != 0) entries_.add([this, type](SumField& field) { return markInto(field, type); });
-    return type != 0;
-  }
-
-  SumRecord& record_;
   ColumnEntries<SumField> entries_;
 };
 
