@@ -21,7 +21,7 @@ std::string sampleText(const Entry& entry, const std::string& sample) {
 
 // A column-cut field shows its columns' text, a literal its own text.
 inline std::string sampleText(const FieldSpec& field, const std::string& sample) {
-  return field.isColumnRange() ? std::string(columnText(sample, field.start, field.length)) : field.literal;
+  return field.isColumnRange() ? sampleText<FieldSpec>(field, sample) : field.literal;
 }
 
 // Each entry's text of the sample followed by `separator`, kept to 255

@@ -37,8 +37,7 @@ class EntryListActions {
           add(input_);
           return true;
         },
-        [this] { remove(); }, [this] { update(input_); },
-                           [this] { insert(input_); });
+        [this] { remove(); }, [this] { update(input_); }, [this] { insert(input_); });
   }
 
   int count() const { return static_cast<int>(entries_.size()); }

@@ -60,10 +60,12 @@ class FindEditor : public RecordEditor<FindRecord> {
   // The condition at `place`: the first has no connective to ask for; the
   // others ask OR or AND first, and Esc there ends the input. Then its
   // columns (false when the marking is cancelled), its operator and value.
+  // A condition inserted at 1 becomes the first; the one that was first
+  // moves to 2 and keeps its connective, which the tool reads as OR.
   bool inputCondition(FindCondition& condition, int place) {
     uint8_t connective = kConnectiveFirst;
     if (place != 1) {
-      const int chosen = chooseFromList(kChoiceListX, kChoiceListY, "Type", kConnectiveLines);
+      const int chosen = chooseType(kConnectiveLines);
       if (chosen == 0) return false;
       connective = static_cast<uint8_t>(chosen);
     }
@@ -73,9 +75,7 @@ class FindEditor : public RecordEditor<FindRecord> {
     return true;
   }
 
-  // When the first condition goes, the next becomes the first. A condition
-  // inserted at 1 becomes the first; the one that was first moves to 2 and
-  // keeps its connective, which the tool reads as OR.
+  // When the first condition goes, the next becomes the first.
   void remove() {
     if (conditions_.remove() == 1 && !record_.conditions.empty())
       record_.conditions.front().connective = kConnectiveFirst;

@@ -90,6 +90,8 @@ TEST(HeadlessConsole, ScreenReadsBackAsItsGlyphs) {
   EXPECT_EQ(headless.utf8Text(3, 4, 8), "╓─ Op ─╖");
   EXPECT_EQ(headless.utf8Region(1, 4, 4, 5), (std::vector<std::string>{"░░╓─", "▲ é░"}));
   EXPECT_EQ(headless.utf8Row(4), "░░╓─ Op ─╖" + repeated("░", 70));
+  EXPECT_EQ(firstCells(headless.utf8Row(4), 5), "░░╓─ ");
+  EXPECT_EQ(firstCells("ab", 5), "ab");
 }
 
 TEST(HeadlessConsole, ScreenAndServicesReadBack) {
