@@ -1,8 +1,4 @@
 #!/bin/sh
-# Starts the suite's main program in the current directory (examples/).
-# Until the full-screen shell is built, it shows the tools at work instead.
-bin=$1
-if [ -x "$bin/Ledgra" ]; then
-  exec "$bin/Ledgra"
-fi
-exec "$(dirname "$0")/demo.sh" "$bin"
+# Starts the menu shell Ledgra in the current directory (examples/); the
+# argument is the folder of the built programs.
+exec "$1/Ledgra"

@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 using Keys = std::vector<KeyCode>;
 
 constexpr const char* kFactoryFile = "11\r\n1\r\n1\r\n7\r\n14\r\n5\r\n\r\n";
-const std::string kColorPromptRow = std::string("\xBA") + std::string(9, ' ') +
+const std::string kColorPromptRow = std::string("║") + std::string(9, ' ') +
                                     "Select colors for Zelvor system. Select \"7\" to save colors" +
-                                    std::string(11, ' ') + "\xBA";
+                                    std::string(11, ' ') + "║";
 
 Keys repeated(KeyCode key, int times) { return Keys(static_cast<size_t>(times), key); }
 
@@ -62,7 +62,7 @@ class SetupTest : public ToolkitTest {
   void runToTheEnd() {
     EXPECT_EQ(runSetup(path()), 0);
     EXPECT_EQ(screen().scriptLeft(), 0u);
-    EXPECT_EQ(screen().rowText(12), std::string(80, ' '));  // cleared at the end
+    EXPECT_EQ(screen().utf8Row(12), std::string(80, ' '));  // cleared at the end
   }
 
   // The attribute of the colour menu's top-left frame corner and of its
@@ -81,9 +81,9 @@ TEST_F(SetupTest, WithoutAFileTheColourMenuCyclesTheColoursShownAtOnceAndSaves) 
   std::string itemRow;
   std::pair<int, int> backdrop;
   screen().pushAction([&] {
-    titleRow = screen().rowText(2);
-    promptRow = screen().rowText(24);
-    itemRow = screen().text(25, 8, 26);
+    titleRow = screen().utf8Row(2);
+    promptRow = screen().utf8Row(24);
+    itemRow = screen().utf8Text(25, 8, 26);
     backdrop = {screen().charAt(1, 12), screen().attrAt(1, 12)};
   });
   noteColorMenu(seen);
@@ -95,11 +95,11 @@ TEST_F(SetupTest, WithoutAFileTheColourMenuCyclesTheColoursShownAtOnceAndSaves) 
   noteColorMenu(seen);
   script(saveColorsFrom(4));
   runToTheEnd();
-  EXPECT_EQ(titleRow, std::string("\xBA") + std::string(21, ' ') + " Zelvor Installation Program 2.0a  " +
-                          std::string(22, ' ') + "\xBA");
+  EXPECT_EQ(titleRow, std::string("║") + std::string(21, ' ') + " Zelvor Installation Program 2.0a  " +
+                          std::string(22, ' ') + "║");
   EXPECT_EQ(backdrop, (std::pair<int, int>{0xB1, 0x07}));
   EXPECT_EQ(promptRow, kColorPromptRow);
-  EXPECT_EQ(itemRow, "\xBA  1 - border foreground  ");
+  EXPECT_EQ(itemRow, "║  1 - border foreground  ");
   // Frame corner, then the first item: highlighted while it is current.
   EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{
                       {makeAttr(11, 1), makeAttr(14, 5)},
@@ -150,16 +150,16 @@ TEST_F(SetupTest, WithAFileTheMainMenuComesFirstAndEscLeavesTheFileAlone) {
   std::string promptRow;
   std::vector<std::string> menuRows;
   screen().pushAction([&] {
-    promptRow = screen().rowText(24);
-    menuRows = screen().region(27, 6, 45, 7);
+    promptRow = screen().utf8Row(24);
+    menuRows = screen().utf8Region(27, 6, 45, 7);
   });
   // Into the colour menu and out with Esc: the main menu is back.
   script({kbDown, kbEnter, kbEnter, kbEsc});
-  screen().pushAction([&] { menuRows.push_back(screen().text(27, 6, 19)); });
+  screen().pushAction([&] { menuRows.push_back(screen().utf8Text(27, 6, 19)); });
   script({kbEsc});
   runToTheEnd();
-  EXPECT_EQ(promptRow, std::string("\xBA") + std::string(14, ' ') + "Select item to change. Select \"1\" to save changes" +
-                           std::string(15, ' ') + "\xBA");
+  EXPECT_EQ(promptRow, std::string("║") + std::string(14, ' ') + "Select item to change. Select \"1\" to save changes" +
+                           std::string(15, ' ') + "║");
   EXPECT_EQ(menuRows, (std::vector<std::string>{" 1 - Save changes  ", " 2 - Screen Colors ", " 1 - Save changes  "}));
   EXPECT_EQ(readFile(), odd);
 }

@@ -3,51 +3,39 @@
 #include <algorithm>
 
 #include "platform/upper_case.h"
-#include "shell/choice_list.h"
-#include "shell/editor_framework.h"
-#include "shell/entry_list_actions.h"
+#include "shell/column_entries.h"
+#include "shell/directive_editor.h"
 #include "shell/field_sub_menu.h"
 #include "shell/prompt_entry.h"
-#include "shell/samples.h"
-#include "shell/shell_screen.h"
-#include "tools/frame/column_text.h"
 
 namespace ledgra {
 namespace {
 
-enum CalcItem : int { kCalcEquation = 1, kCalcFields, kCalcOutputType, kCalcLoad, kCalcRun };
 // The output type, as the "Type" list numbers it.
 enum CalcOutputType : int { kRealType = 1, kIntegerType = 2 };
 
 constexpr size_t kEquationEntryWidth = 33;
 
-std::string rangeText(const ColumnRange& range, const std::string& sample) {
-  return std::string(columnText(sample, range.start, range.length));
-}
-
-class CalcEditor {
+class CalcEditor : public RecordEditor<CalcRecord> {
  public:
-  explicit CalcEditor(Shell& shell) : shell_(shell), state_(shell.state), record_(shell.calcRecord) {}
-
-  // One pass of the editor's menu; false when the editor is done.
-  bool step() {
-    showStatusLine(state_, shell_.menuBar.colors(), StatusMode::kPreview);
-    const int choice = chooseFromList(
-        35, 4, "Options", {" Equation", " Mark fields ", " Output Type", " Load Directive File ", " Run ZvCalc"});
-    switch (choice) {
-      case kCalcEquation: enterEquation(); return true;
-      case kCalcFields: editFields(); return true;
-      case kCalcOutputType: return chooseOutputType();
-      case kCalcLoad:
-        // The output type stays the editor's own.
-        if (loadDirectiveInto(state_, record_)) state_.previewLine = "Directives loaded";
-        return true;
-      case kCalcRun: return !run();
-      default: return false;
-    }
-  }
+  explicit CalcEditor(Shell& shell)
+      : RecordEditor(shell, ToolId::calc, shell.calcRecord, kMenuListX, "Options") {}
 
  private:
+  void resetRecord() override {
+    RecordEditor::resetRecord();
+    state_.enteredText = "0";
+  }
+
+  MenuRows menuRows() override {
+    return {stayingRow(" Equation", [this] { enterEquation(); }),
+            stayingRow(" Mark fields ", [this] { editFields(); }),
+            {" Output Type", [this] { return chooseOutputType(); }},
+            // The output type stays the editor's own.
+            loadRow(/*sayLoaded=*/true),
+            {" Run ZvCalc", [this] { return runCalc(); }}};
+  }
+
   // An empty or cancelled entry keeps the text entered before.
   void enterEquation() {
     const std::string saved = state_.enteredText;
@@ -59,33 +47,26 @@ class CalcEditor {
 
   void editFields() {
     std::vector<ColumnRange> fields = calcFieldsInUse(record_);
-    EntryListActions<ColumnRange> actions(
-        fields, [this](const ColumnRange& range) { return rangeText(range, state_.sampleA); },
-        [this](ColumnRange& range) { return markColumnRange(state_, state_.sampleA, state_.inputA, range); });
-    runFieldSubMenu(
-        shell_, [&actions](int choice) { actions.run(choice); },
-        [&] {
-          storeCalcFields(record_, fields);
-          state_.previewLine = calcPreview(record_, state_.sampleA);
-        });
+    MarkedKeyEntries actions(fields, state_);
+    runFieldSubMenu(shell_, actions.rows(), [&] {
+      storeCalcFields(record_, fields);
+      state_.previewLine = calcPreview(record_, state_.sampleA);
+    });
   }
 
   // Esc in the list leaves the editor.
   bool chooseOutputType() {
-    const int type = chooseFromList(35, 4, "Type", {" Real", " Integer "});
+    const int type = chooseFromList(kMenuListX, kChoiceListY, "Type", {" Real", " Integer "});
     if (type != 0) outputType_ = type;
     return type != 0;
   }
 
-  // True when the tool ran; a name that cannot be stored keeps the editor.
-  bool run() {
+  // False when the tool ran; a name that cannot be stored keeps the editor.
+  bool runCalc() {
     record_.realOutput = outputType_ == kRealType;
-    return saveWithFileNamesAndRun(shell_, record_, toolInfo(ToolId::calc), outputOrConsole(state_.outputName));
+    return !saveWithFileNamesAndRun(shell_, record_, tool_, outputOrConsole(state_.outputName));
   }
 
-  Shell& shell_;
-  ShellState& state_;
-  CalcRecord& record_;
   int outputType_ = kIntegerType;
 };
 
@@ -97,7 +78,7 @@ std::string calcPreview(const CalcRecord& record, const std::string& sample) {
     const std::string reference = "F" + std::to_string(k);
     const size_t at = preview.find(reference);
     if (at == std::string::npos) continue;
-    preview.replace(at, reference.size(), rangeText(record.fields[k - 1], sample));
+    preview.replace(at, reference.size(), sampleText(record.fields[k - 1], sample));
     preview.resize(std::min(preview.size(), kMaxShellText));
   }
   return preview;
@@ -116,14 +97,6 @@ void storeCalcFields(CalcRecord& record, const std::vector<ColumnRange>& fields)
   record.fieldCount = static_cast<uint16_t>(used);
 }
 
-void runCalcEditor(Shell& shell) {
-  if (!requireInput(shell.state, shell.state.inputAOpen)) return;
-  shell.calcRecord = CalcRecord{};
-  shell.state.directiveName = toolInfo(ToolId::calc).defaultDirectiveName();
-  shell.state.enteredText = "0";
-  CalcEditor editor(shell);
-  while (editor.step()) {
-  }
-}
+void runCalcEditor(Shell& shell) { CalcEditor(shell).run(); }
 
 }  // namespace ledgra

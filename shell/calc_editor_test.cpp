@@ -31,7 +31,7 @@ class CalcEditorTest : public ShellTest {
     pick(screen(), 'R');
     screen().pushKey('x');
   }
-  std::string statusLine() { return screen().rowText(25); }
+  std::string statusLine() { return screen().utf8Row(25); }
   CalcRecord saved() { return readRecord<CalcRecord>(dir(), "Ledgra.clc"); }
 };
 
@@ -47,7 +47,7 @@ const CalcRecord kTwoFields = calcRecordOf({{1, 2}, {4, 1}});
 TEST_F(CalcEditorTest, WithoutInputAItIsMessageTwo) {
   std::string message;
   openTheEditor();
-  then([&] { message = screen().text(10, 11, 22); });
+  then([&] { message = screen().utf8Text(10, 11, 22); });
   screen().pushKey(kbPgDn);
   quitShell(screen());
   runTheShell();
@@ -59,25 +59,25 @@ TEST_F(CalcEditorTest, TheMenuAndTheEquationPrompt) {
   std::vector<std::string> menu;
   std::vector<std::string> prompt;
   openTheEditor();
-  then([&] { menu = screen().region(35, 4, 59, 10); });
+  then([&] { menu = screen().utf8Region(35, 4, 59, 10); });
   pick(screen(), 'E');
-  then([&] { prompt = screen().region(3, 10, 56, 12); });
+  then([&] { prompt = screen().utf8Region(3, 10, 56, 12); });
   screen().pushKeys({kbEsc, kbEsc});
   quitShell(screen());
   runTheShell();
   const std::vector<std::string> expected{
-      "\xD6\xC4\xC4\xC4\xC4\xC4\xC4\xC4 Options \xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB7",
-      "\xBA  Equation             \xBA",
-      "\xBA  Mark fields          \xBA",
-      "\xBA  Output Type          \xBA",
-      "\xBA  Load Directive File  \xBA",
-      "\xBA  Run ZvCalc           \xBA",
-      "\xD3" + std::string(23, '\xC4') + "\xBD",
+      "╓─────── Options ───────╖",
+      "║  Equation             ║",
+      "║  Mark fields          ║",
+      "║  Output Type          ║",
+      "║  Load Directive File  ║",
+      "║  Run ZvCalc           ║",
+      "╙" + repeated("─", 23) + "╜",
   };
   EXPECT_EQ(menu, expected);
   // The field, drawn as underscores, begins two columns after the colon and
   // reaches the frame.
-  EXPECT_EQ(prompt[1], "\xBA Enter equation : " + std::string(33, '_') + "\xBA\xB0");
+  EXPECT_EQ(prompt[1], "║ Enter equation : " + std::string(33, '_') + "║░");
 }
 
 TEST_F(CalcEditorTest, TheEquationIsStoredUpperCasedAndAnEmptyOrCancelledEntryKeepsTheLast) {
@@ -226,13 +226,13 @@ TEST_F(CalcEditorTest, EscInTheTypeListLeavesTheEditorAndTheRecordStays) {
   openTheEditor();
   enterEquation("7/2");
   pick(screen(), 'O');
-  then([&] { typeList = screen().region(35, 4, 47, 7); });
+  then([&] { typeList = screen().utf8Region(35, 4, 47, 7); });
   screen().pushKey(kbEsc);
-  then([&] { bar = screen().rowText(25); });
+  then([&] { bar = screen().utf8Row(25); });
   quitShell(screen());
   runTheShell();
-  EXPECT_EQ(typeList, (std::vector<std::string>{"\xD6\xC4\xC4 Type \xC4\xC4\xC4\xB7", "\xBA  Real     \xBA",
-                                                "\xBA  Integer  \xBA", "\xD3" + std::string(11, '\xC4') + "\xBD"}));
+  EXPECT_EQ(typeList, (std::vector<std::string>{"╓── Type ───╖", "║  Real     ║",
+                                                "║  Integer  ║", "╙" + repeated("─", 11) + "╜"}));
   EXPECT_EQ(bar.substr(0, 11), "Last cmd : ");
   EXPECT_EQ(shell().calcRecord.equation, "7/2");
   EXPECT_TRUE(host.commandLines.empty());
@@ -277,7 +277,7 @@ TEST_F(CalcEditorTest, AFiftyFirstFieldIsRefused) {
   pick(screen(), 'M');
   for (const char item : {'A', 'I'}) {
     pick(screen(), item);
-    then([&] { messages.push_back(screen().text(10, 11, 18)); });
+    then([&] { messages.push_back(screen().utf8Text(10, 11, 18)); });
     screen().pushKey(kbPgDn);
   }
   pick(screen(), 'D');

@@ -38,16 +38,16 @@ TEST_F(CombineLinesTest, TheCountDialog) {
   then([this] { setFileName(shell(), FileKind::kInputA, here("a.txt")); });
   std::vector<std::string> dialog;
   openCombineLines(screen());
-  then([&] { dialog = screen().region(45, 4, 74, 6); });
+  then([&] { dialog = screen().utf8Region(45, 4, 74, 6); });
   screen().pushKeys({kbEnter, kbEnter, 'x'});
   quitShell(screen());
   runTheShell();
   // The field of six begins two columns after the colon.
-  const std::string shade = "\xB0";
+  const std::string shade = "░";
   EXPECT_EQ(dialog, (std::vector<std::string>{
-                        "\xD6" + std::string(27, '\xC4') + "\xB7" + shade,
-                        "\xBA Enter line count : ______ \xBA" + shade,
-                        "\xD3" + std::string(27, '\xC4') + "\xBD" + shade,
+                        "╓" + repeated("─", 27) + "╖" + shade,
+                        "║ Enter line count : ______ ║" + shade,
+                        "╙" + repeated("─", 27) + "╜" + shade,
                     }));
 }
 
@@ -83,7 +83,7 @@ TEST_F(CombineLinesTest, TheLineRunWithItsCountSeparatorAndRedirections) {
     c.count(screen());
     typeLine(screen(), c.separator);
     screen().pushKey('x');
-    then([&] { status = screen().rowText(25); });
+    then([&] { status = screen().utf8Row(25); });
     quitShell(screen());
     shell().quit = false;
     runTheShell();

@@ -1,62 +1,38 @@
 #include "shell/count_multiples_editor.h"
 
 #include "shell/column_entries.h"
-#include "shell/editor_framework.h"
-#include "shell/samples.h"
+#include "shell/directive_editor.h"
 
 namespace ledgra {
 namespace {
 
-enum CountItem : int { kCountOutputOption = 5, kCountLoad = 6, kCountExecute = 7 };
 enum OutputLine : int { kOnlyField = 1, kWholeLine = 2 };
 
 constexpr size_t kWholeLinePreview = 79;
 
 // The "Output" list: the key fields or the whole line; Esc keeps the choice.
 void chooseOutput(CountMultiplesRecord& record) {
-  PickList list(15, 4, 2);
-  list.setFrameStyle(8);
-  list.setTitle("Output");
-  list.addTopic("  Only Field");
-  list.addTopic("  Whole Line ");
-  const int chosen = list.runAndClose();
+  const int chosen = chooseFromList(kChoiceListX, kChoiceListY, "Output", {"  Only Field", "  Whole Line "});
   if (chosen != 0) record.wholeLine = chosen == kWholeLine;
 }
 
-class CountMultiplesEditor {
+class CountMultiplesEditor : public RecordEditor<CountMultiplesRecord> {
  public:
   explicit CountMultiplesEditor(Shell& shell)
-      : shell_(shell), state_(shell.state), record_(shell.countMultiplesRecord), entries_(record_.fields, state_) {}
-
-  // One pass of the editor's menu; false when the editor is done.
-  bool step() {
-    PickList menu;
-    initFieldOptions(shell_, menu);
-    menu.addTopic(" Output Option");
-    menu.addTopic(" Load Directive File ");
-    menu.addTopic(" Execute ZvCntM ");
-    menu.setTitle("ZvCntM Options");
-    menu.setRows(7);
-    const int choice = menu.runAndClose();
-    if (!act(choice)) return false;
-    state_.previewLine = countMultiplesPreview(record_, state_.sampleA);
-    return true;
-  }
+      : RecordEditor(shell, ToolId::countMultiples, shell.countMultiplesRecord, kChoiceListX, "ZvCntM Options"),
+        entries_(record_.fields, state_) {}
 
  private:
-  bool act(int choice) {
-    if (entries_.run(choice)) return true;
-    switch (choice) {
-      case kCountOutputOption: chooseOutput(record_); return true;
-      case kCountLoad: loadDirectiveInto(state_, record_); return true;
-      case kCountExecute: return !saveWithFileNamesAndRun(shell_, record_, toolInfo(ToolId::countMultiples));
-      default: return false;
-    }
+  MenuRows menuRows() override {
+    MenuRows rows = entries_.rows();
+    rows.push_back(stayingRow(" Output Option", [this] { chooseOutput(record_); }));
+    rows.push_back(loadRow());
+    rows.push_back(runToolRow(" Execute ZvCntM "));
+    return rows;
   }
 
-  Shell& shell_;
-  ShellState& state_;
-  CountMultiplesRecord& record_;
+  void afterChoice() override { state_.previewLine = countMultiplesPreview(record_, state_.sampleA); }
+
   MarkedKeyEntries entries_;
 };
 
@@ -67,13 +43,6 @@ std::string countMultiplesPreview(const CountMultiplesRecord& record, const std:
   return fieldTextsPreview(record.fields, sample);
 }
 
-void runCountMultiplesEditor(Shell& shell) {
-  if (!requireInput(shell.state, shell.state.inputAOpen)) return;
-  shell.countMultiplesRecord = CountMultiplesRecord{};  // runs reported by their key fields
-  shell.state.directiveName = toolInfo(ToolId::countMultiples).defaultDirectiveName();
-  CountMultiplesEditor editor(shell);
-  while (editor.step()) {
-  }
-}
+void runCountMultiplesEditor(Shell& shell) { CountMultiplesEditor(shell).run(); }
 
 }  // namespace ledgra

@@ -19,7 +19,7 @@ class CountMultiplesEditorTest : public ShellTest {
   }
   void open() { openBarItem(screen(), 'M', 'C'); }
   void noteStatus() {
-    then([this] { statuses.push_back(screen().text(1, 25, 21)); });
+    then([this] { statuses.push_back(screen().utf8Text(1, 25, 21)); });
   }
   void chooseOutput(int line) {
     pick(screen(), 'O');
@@ -41,23 +41,23 @@ TEST_F(CountMultiplesEditorTest, TheMenuHasSevenRowsAndTheOutputListTwo) {
   std::vector<std::string> menu;
   std::vector<std::string> output;
   open();
-  then([&] { menu = screen().region(15, 4, 40, 12); });
+  then([&] { menu = screen().utf8Region(15, 4, 40, 12); });
   pick(screen(), 'O');
-  then([&] { output = screen().region(15, 4, 32, 7); });
+  then([&] { output = screen().utf8Region(15, 4, 32, 7); });
   screen().pushKeys({kbEsc, kbEsc});
   quitShell(screen());
   runTheShell();
-  EXPECT_EQ(menu[0].substr(0, 20), "\xD6\xC4\xC4\xC4 ZvCntM Options ");
-  EXPECT_EQ(menu[5].substr(0, 17), "\xBA  Output Option ");
-  EXPECT_EQ(menu[6].substr(0, 23), "\xBA  Load Directive File ");
-  EXPECT_EQ(menu[7].substr(0, 18), "\xBA  Execute ZvCntM ");
-  EXPECT_EQ(menu[8].substr(0, 2), "\xD3\xC4");
-  const std::string shade = "\xB0";
+  EXPECT_EQ(firstCells(menu[0], 20), "╓─── ZvCntM Options ");
+  EXPECT_EQ(firstCells(menu[5], 17), "║  Output Option ");
+  EXPECT_EQ(firstCells(menu[6], 23), "║  Load Directive File ");
+  EXPECT_EQ(firstCells(menu[7], 18), "║  Execute ZvCntM ");
+  EXPECT_EQ(firstCells(menu[8], 2), "╙─");
+  const std::string shade = "░";
   EXPECT_EQ(output, (std::vector<std::string>{
-                        "\xD6\xC4\xC4\xC4 Output \xC4\xC4\xC4\xC4\xB7" + shade,
-                        "\xBA   Only Field  \xBA" + shade,
-                        "\xBA   Whole Line  \xBA" + shade,
-                        "\xD3" + std::string(15, '\xC4') + "\xBD" + shade,
+                        "╓─── Output ────╖" + shade,
+                        "║   Only Field  ║" + shade,
+                        "║   Whole Line  ║" + shade,
+                        "╙" + repeated("─", 15) + "╜" + shade,
                     }));
 }
 

@@ -21,13 +21,13 @@ class CsvEditorTest : public ShellTest {
   }
   void open() { openBarItem(screen(), 'U', 'C'); }
   void noteStatus() {
-    then([this] { statuses.push_back(screen().text(1, 25, 30)); });
+    then([this] { statuses.push_back(screen().utf8Text(1, 25, 30)); });
   }
   // Which dialog is up: the "Type" list or the column marker with the sample.
   void noteDialog() {
     then([this] {
-      if (screen().text(15, 4, 12) == "\xD6\xC4\xC4\xC4\xC4\xC4 Type ") dialogs.push_back("type");
-      if (screen().text(5, 11, 5) == "Smith") dialogs.push_back("marker");
+      if (screen().utf8Text(15, 4, 12) == "╓───── Type ") dialogs.push_back("type");
+      if (screen().utf8Text(5, 11, 5) == "Smith") dialogs.push_back("marker");
     });
   }
   std::vector<std::string> statuses;
@@ -38,23 +38,23 @@ TEST_F(CsvEditorTest, TheMenuAndTheThreeTypes) {
   std::vector<std::string> menu;
   std::vector<std::string> types;
   open();
-  then([&] { menu = screen().region(15, 4, 40, 11); });
+  then([&] { menu = screen().utf8Region(15, 4, 40, 11); });
   pick(screen(), 'A');
   markColumnsOnSample(screen(), 1, 6);
-  then([&] { types = screen().region(15, 4, 34, 8); });
+  then([&] { types = screen().utf8Region(15, 4, 34, 8); });
   screen().pushKeys({kbEsc, kbEsc});
   quitShell(screen());
   runTheShell();
-  EXPECT_EQ(menu[0].substr(0, 20), "\xD6\xC4\xC4\xC4\xC4 ZvCsv Options ");
-  EXPECT_EQ(menu[6].substr(0, 17), "\xBA  Execute ZvCsv ");
-  EXPECT_EQ(menu[7].substr(0, 2), "\xD3\xC4");
-  const std::string shade = "\xB0";
+  EXPECT_EQ(firstCells(menu[0], 20), "╓──── ZvCsv Options ");
+  EXPECT_EQ(firstCells(menu[6], 17), "║  Execute ZvCsv ");
+  EXPECT_EQ(firstCells(menu[7], 2), "╙─");
+  const std::string shade = "░";
   EXPECT_EQ(types, (std::vector<std::string>{
-                       "\xD6\xC4\xC4\xC4\xC4\xC4 Type \xC4\xC4\xC4\xC4\xC4\xC4\xB7" + shade,
-                       "\xBA  Trimmed Alpha  \xBA" + shade,
-                       "\xBA  Numeric        \xBA" + shade,
-                       "\xBA  Alpha          \xBA" + shade,
-                       "\xD3" + std::string(17, '\xC4') + "\xBD" + shade,
+                       "╓───── Type ──────╖" + shade,
+                       "║  Trimmed Alpha  ║" + shade,
+                       "║  Numeric        ║" + shade,
+                       "║  Alpha          ║" + shade,
+                       "╙" + repeated("─", 17) + "╜" + shade,
                    }));
   EXPECT_TRUE(shell().csvRecord.fields.empty());
 }

@@ -17,26 +17,21 @@ class CutEditorTest : public ShellTest {
     then([this, name] { setFileName(shell(), FileKind::kInputA, here(name)); });
   }
   void withDirective(const std::string& name, const CutRecord& record) { dir().write(name, record.encode()); }
-  std::string statusLine() { return screen().rowText(25); }
+  std::string statusLine() { return screen().utf8Row(25); }
   std::string toolLine(const std::string& directive) {
     return std::string(LEDGRA_BIN_DIR) + "/ZvTU2 " + directive;
   }
 };
 
 // The bottom row of a frame of style 3 around `inside` columns.
-std::string bottomFrame(size_t inside) {
-  std::string row(inside + 2, '\xC4');
-  row.front() = '\xD3';
-  row.back() = '\xBD';
-  return row;
-}
+std::string bottomFrame(int inside) { return "╙" + repeated("─", inside) + "╜"; }
 
 const CutRecord kEfgDash = cutRecordOf({FieldSpec::columns(5, 3), FieldSpec::text("-")});
 
 TEST_F(CutEditorTest, WithoutInputAItIsMessageTwo) {
   std::string message;
   openSelectsEditor(screen(), 'C');
-  then([&] { message = screen().text(10, 11, 22); });
+  then([&] { message = screen().utf8Text(10, 11, 22); });
   screen().pushKey(kbPgDn);
   quitShell(screen());
   runTheShell();
@@ -47,19 +42,19 @@ TEST_F(CutEditorTest, TheMenuItsItemsAndEscBackToTheBar) {
   withInputA();
   std::vector<std::string> menu;
   openSelectsEditor(screen(), 'C');
-  then([&] { menu = screen().region(15, 4, 40, 11); });
+  then([&] { menu = screen().utf8Region(15, 4, 40, 11); });
   screen().pushKey(kbEsc);
   quitShell(screen());
   runTheShell();
-  const std::string shade = "\xB0";
+  const std::string shade = "░";
   const std::vector<std::string> expected{
-      "\xD6\xC4\xC4\xC4\xC4 ZvTU Options \xC4\xC4\xC4\xC4\xC4\xB7" + shade,
-      "\xBA  Add Field            \xBA" + shade,
-      "\xBA  Remove Field         \xBA" + shade,
-      "\xBA  Update Field         \xBA" + shade,
-      "\xBA  Insert Field         \xBA" + shade,
-      "\xBA  Load Directive File  \xBA" + shade,
-      "\xBA  Execute ZvTU         \xBA" + shade,
+      "╓──── ZvTU Options ─────╖" + shade,
+      "║  Add Field            ║" + shade,
+      "║  Remove Field         ║" + shade,
+      "║  Update Field         ║" + shade,
+      "║  Insert Field         ║" + shade,
+      "║  Load Directive File  ║" + shade,
+      "║  Execute ZvTU         ║" + shade,
       bottomFrame(23) + shade,
   };
   EXPECT_EQ(menu, expected);
@@ -113,7 +108,7 @@ TEST_F(CutEditorTest, DirectiveFilesThatCannotBeLoadedLeaveTheRecord) {
     std::string status;
     openSelectsEditor(screen(), 'C');
     pick(screen(), 'L');
-    then([&] { message = screen().text(10, 11, static_cast<int>(c.message.size())); });
+    then([&] { message = screen().utf8Text(10, 11, static_cast<int>(c.message.size())); });
     screen().pushKey(kbPgDn);
     then([&] { status = statusLine(); });
     screen().pushKey(kbEsc);
@@ -163,7 +158,7 @@ TEST_F(CutEditorTest, WithABatchFileEachRunKeepsItsOwnNumberedFileAndLine) {
   std::string message;
   screen().pushKeys({kbEnter, keyWordForChar('C'), kbEnter});
   pick(screen(), 'L');
-  then([&] { message = screen().text(10, 11, 24); });
+  then([&] { message = screen().utf8Text(10, 11, 24); });
   screen().pushKeys({kbPgDn, kbEsc});
   quitShell(screen());
   runTheShell();
@@ -187,7 +182,7 @@ TEST_F(CutEditorTest, RemoveChoosesFromTheFieldList) {
   openSelectsEditor(screen(), 'C');
   pick(screen(), 'L');
   pick(screen(), 'R');
-  then([&] { list = screen().region(15, 4, 24, 8); });
+  then([&] { list = screen().utf8Region(15, 4, 24, 8); });
   screen().pushKey(kbEsc);  // nothing removed
   pick(screen(), 'R');
   pickLine(screen(), 2);
@@ -195,8 +190,8 @@ TEST_F(CutEditorTest, RemoveChoosesFromTheFieldList) {
   screen().pushKey(kbEsc);
   quitShell(screen());
   runTheShell();
-  EXPECT_EQ(list, (std::vector<std::string>{"\xD6 Field \xC4\xB7", "\xBA  1 ab  \xBA", "\xBA  2 -   \xBA",
-                                            "\xBA  3 efg \xBA", bottomFrame(8)}));
+  EXPECT_EQ(list, (std::vector<std::string>{"╓ Field ─╖", "║  1 ab  ║", "║  2 -   ║",
+                                            "║  3 efg ║", bottomFrame(8)}));
   EXPECT_EQ(status.substr(0, 15), "Sample : abefg ");
   EXPECT_EQ(shell().cutRecord.fields.size(), 2u);
 }
@@ -211,13 +206,13 @@ TEST_F(CutEditorTest, TheFieldListShowsTenRowsOfTwelveAndCutsLongTexts) {
   pick(screen(), 'L');
   pick(screen(), 'R');
   screen().pushKey(kbEnd);
-  then([&] { list = screen().region(15, 4, 60, 16); });
+  then([&] { list = screen().utf8Region(15, 4, 60, 16); });
   screen().pushKeys({kbEsc, kbEsc});
   quitShell(screen());
   runTheShell();
-  EXPECT_EQ(list[1].substr(0, 7), "\xBA  3 dd");   // scrolled: entries 3 .. 12
-  EXPECT_EQ(list[10].substr(0, 7), "\xBA  12 m");
-  EXPECT_EQ(list[11].substr(0, 2), "\xD3\xC4");     // ten rows
+  EXPECT_EQ(firstCells(list[1], 7), "║  3 dd");   // scrolled: entries 3 .. 12
+  EXPECT_EQ(firstCells(list[10], 7), "║  12 m");
+  EXPECT_EQ(firstCells(list[11], 2), "╙─");     // ten rows
 }
 
 TEST_F(CutEditorTest, RemoveUpdateAndInsertDoNothingOnAnEmptyList) {
@@ -235,7 +230,7 @@ TEST_F(CutEditorTest, AFiftyFirstFieldIsRefused) {
   withInputA();
   withDirective("Ledgra.tu", cutRecordOf(std::vector<FieldSpec>(50, FieldSpec::text("x"))));
   std::vector<std::string> messages;
-  auto noteMessage = [&] { then([&] { messages.push_back(screen().text(10, 11, 18)); }); };
+  auto noteMessage = [&] { then([&] { messages.push_back(screen().utf8Text(10, 11, 18)); }); };
   openSelectsEditor(screen(), 'C');
   pick(screen(), 'L');
   pick(screen(), 'A');
@@ -272,7 +267,7 @@ TEST_F(CutEditorTest, LongNamesAreStoredRelativeOrTheRunIsRefused) {
   pick(screen(), 'L');
   then([&] { std::filesystem::remove(here("Ledgra.tu")); });
   pick(screen(), 'E');
-  then([&] { message = screen().region(10, 11, 73, 13); });
+  then([&] { message = screen().utf8Region(10, 11, 73, 13); });
   screen().pushKey(kbPgDn);
   screen().pushKey(kbEsc);  // still in the editor
   quitShell(screen());

@@ -22,26 +22,26 @@ class DeleteMultiplesEditorTest : public ShellTest {
 TEST_F(DeleteMultiplesEditorTest, TheRunItemReadsZDelMUnderTheTitleZvDelM) {
   std::vector<std::string> menu;
   open();
-  then([&] { menu = screen().region(15, 4, 40, 11); });
+  then([&] { menu = screen().utf8Region(15, 4, 40, 11); });
   screen().pushKey(kbEsc);
   quitShell(screen());
   runTheShell();
-  const std::string shade = "\xB0";
+  const std::string shade = "░";
   EXPECT_EQ(menu, (std::vector<std::string>{
-                      "\xD6\xC4\xC4\xC4 ZvDelM Options \xC4\xC4\xC4\xC4\xB7" + shade,
-                      "\xBA  Add Field            \xBA" + shade,
-                      "\xBA  Remove Field         \xBA" + shade,
-                      "\xBA  Update Field         \xBA" + shade,
-                      "\xBA  Insert Field         \xBA" + shade,
-                      "\xBA  Load Directive File  \xBA" + shade,
-                      "\xBA  Execute ZDelM        \xBA" + shade,
-                      "\xD3" + std::string(23, '\xC4') + "\xBD" + shade,
+                      "╓─── ZvDelM Options ────╖" + shade,
+                      "║  Add Field            ║" + shade,
+                      "║  Remove Field         ║" + shade,
+                      "║  Update Field         ║" + shade,
+                      "║  Insert Field         ║" + shade,
+                      "║  Load Directive File  ║" + shade,
+                      "║  Execute ZDelM        ║" + shade,
+                      "╙" + repeated("─", 23) + "╜" + shade,
                   }));
 }
 
 TEST_F(DeleteMultiplesEditorTest, KeyFieldsAddedUpdatedInsertedAndRemoved) {
   std::vector<std::string> statuses;
-  auto noteStatus = [&] { then([&] { statuses.push_back(screen().text(1, 25, 21)); }); };
+  auto noteStatus = [&] { then([&] { statuses.push_back(screen().utf8Text(1, 25, 21)); }); };
   open();
   pick(screen(), 'A');  // columns 10 .. 14 of the sample, past its end
   markColumnsOnSample(screen(), 10, 14);

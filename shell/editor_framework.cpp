@@ -1,65 +1,33 @@
 #include "shell/editor_framework.h"
 
-#include <array>
+#include <utility>
 #include <vector>
 
 #include "shell/batch_file.h"
 #include "shell/directive_file.h"
 #include "shell/messages.h"
 #include "shell/run_command.h"
-#include "shell/shell_screen.h"
 
 namespace ledgra {
 namespace {
 
-constexpr int kListX = 15;
-constexpr int kListY = 4;
-constexpr int kListStyle = 8;
 constexpr int kFieldRows = 10;
 constexpr size_t kDescribedLength = 55;
 constexpr size_t kMessageLineWidth = 64;
 
-const std::array<std::vector<const char*>, 5> kTypeSets{{
-    {" From file ", " Literal"},
-    {" Integer Sum", " Real Sum"},
-    {" OR Search Window", " AND Search Window"},
-    {" Asending Order", " Desending Order"},
-    {" Trimmed Alpha ", " Numeric", " Alpha"},
-}};
-
 }  // namespace
 
 int chooseField(int count, const std::function<std::string(int)>& describe) {
-  PickList list(kListX, kListY, kFieldRows);
-  list.setFrameStyle(kListStyle);
-  list.setTitle("Field");
-  for (int i = 1; i <= count; ++i) {
-    std::string topic(1, ' ');
-    topic += std::to_string(i);
-    topic += ' ';
-    topic += describe(i).substr(0, kDescribedLength);
-    list.addTopic(topic);
-  }
-  if (count < kFieldRows) list.setRows(count);
-  return list.runAndClose();
+  std::vector<std::string> topics;
+  for (int i = 1; i <= count; ++i)
+    topics.push_back(" " + std::to_string(i) + " " + describe(i).substr(0, kDescribedLength));
+  return chooseFromList(kChoiceListX, kChoiceListY, "Field", topics, kFieldRows);
 }
 
-int chooseType(TypeSet set) {
-  PickList list(kListX, kListY, 2);
-  list.setFrameStyle(kListStyle);
-  list.setTitle("Type");
-  const auto& lines = kTypeSets[static_cast<size_t>(set) - 1];
-  for (const char* line : lines) list.addTopic(line);
-  list.setRows(static_cast<int>(lines.size()));
-  return list.runAndClose();
-}
-
-void initFieldOptions(Shell& shell, PickList& list) {
-  list.init(kListX, kListY, 5);
-  showStatusLine(shell.state, shell.menuBar.colors(), StatusMode::kPreview);
-  list.setTitle("Field Options");
-  list.setFrameStyle(kListStyle);
-  for (const char* topic : {" Add Field", " Remove Field", " Update Field", " Insert Field "}) list.addTopic(topic);
+MenuRows fieldActionRows(std::function<bool()> add, std::function<void()> remove, std::function<void()> update,
+                         std::function<void()> insert) {
+  return {{" Add Field", std::move(add)}, stayingRow(" Remove Field", std::move(remove)),
+          stayingRow(" Update Field", std::move(update)), stayingRow(" Insert Field ", std::move(insert))};
 }
 
 bool roomForEntry(int count) {

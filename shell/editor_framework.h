@@ -5,24 +5,12 @@
 #include <string>
 
 #include "platform/runtime_error.h"
+#include "shell/choice_list.h"
 #include "shell/shell.h"
 #include "tools/frame/record_codec.h"
 #include "tools/frame/tool_catalogue.h"
-#include "wind/pick_list.h"
 
 namespace ledgra {
-
-// The choice lists of chooseType.
-enum class TypeSet {
-  kCutSource = 1,   // " From file ", " Literal"
-  kSumKind,         // " Integer Sum", " Real Sum"
-  kConnective,      // " OR Search Window", " AND Search Window"
-  kSortOrder,       // " Asending Order", " Desending Order"
-  kCsvFieldType,    // " Trimmed Alpha ", " Numeric", " Alpha"
-};
-
-// The four field actions every editor's main menu begins with.
-enum FieldAction : int { kActionAdd = 1, kActionRemove, kActionUpdate, kActionInsert };
 
 // An entry list holds this many entries at most.
 inline constexpr int kMaxEntries = kTableSlots;
@@ -32,13 +20,12 @@ inline constexpr int kMaxEntries = kTableSlots;
 // or 0 for Esc or the right button.
 int chooseField(int count, const std::function<std::string(int)>& describe);
 
-// The "Type" list of `set`: the chosen line (from 1), 0 for Esc.
-int chooseType(TypeSet set);
-
-// Makes `list` an editor's main menu with the four field actions and shows
-// the preview on the status line; the editor adds its own items, title and
-// rows.
-void initFieldOptions(Shell& shell, PickList& list);
+// The four field actions' rows, " Add Field" to " Insert Field ", in the
+// order every editor's field list shows them. `add` says whether the menu
+// goes on (Esc in a list it asks first may end the editor); the others
+// always keep it.
+MenuRows fieldActionRows(std::function<bool()> add, std::function<void()> remove, std::function<void()> update,
+                         std::function<void()> insert);
 
 // False, after saying so in the message box, when a list of `count` entries
 // is full.

@@ -5,38 +5,39 @@
 #include <utility>
 #include <vector>
 
+#include "shell/choice_list.h"
 #include "shell/editor_framework.h"
 
 namespace ledgra {
 
 // The four field actions of an editor on one list of entries. A new or
-// changed entry is made by `input`, which starts from the entry it replaces
-// or moves down (a fresh one when added), marks its columns and asks for
-// whatever else the entry holds; when the user cancels, the list stays as
-// it was.
+// changed entry is made by an input step, which starts from the entry it
+// replaces or moves down (a fresh one when added), marks its columns and
+// asks for whatever else the entry holds; when the user cancels, the list
+// stays as it was.
 template <class Entry>
 class EntryListActions {
  public:
   using Describe = std::function<std::string(const Entry&)>;
   using Input = std::function<bool(Entry&)>;
+  // An input step that is told the place, from 1, the entry will have.
+  using InputAt = std::function<bool(Entry&, int)>;
 
-  // `input` serves run(); editors whose actions ask in different orders
+  // `input` serves rows(); editors whose actions ask in different orders
   // pass their own input to add, update and insert instead.
   EntryListActions(std::vector<Entry>& entries, Describe describe, Input input = {})
       : entries_(entries), describe_(std::move(describe)), input_(std::move(input)) {}
 
-  // Runs kActionAdd .. kActionInsert and says whether `action` was one of
-  // them; other choices do nothing. Remove, update and insert do nothing on
-  // an empty list; add and insert refuse an entry beyond the 50 a record
+  // The four field rows on `input_`. Remove, update and insert do nothing
+  // on an empty list; add and insert refuse an entry beyond the 50 a record
   // holds.
-  bool run(int action) {
-    switch (action) {
-      case kActionAdd: add(input_); return true;
-      case kActionRemove: remove(); return true;
-      case kActionUpdate: update(input_); return true;
-      case kActionInsert: insert(input_); return true;
-      default: return false;
-    }
+  MenuRows rows() {
+    return fieldActionRows(
+        [this] {
+          add(input_);
+          return true;
+        },
+        [this] { remove(); }, [this] { update(input_); }, [this] { insert(input_); });
   }
 
   int count() const { return static_cast<int>(entries_.size()); }
@@ -44,36 +45,44 @@ class EntryListActions {
   bool roomForOneMore() const { return roomForEntry(count()); }
 
   // The new entry starts empty.
-  void add(const Input& input) {
+  void add(const Input& input) { add(ignorePlace(input)); }
+  void add(const InputAt& input) {
     if (!roomForOneMore()) return;
     Entry entry{};
-    if (input(entry)) entries_.push_back(std::move(entry));
+    if (input(entry, count() + 1)) entries_.push_back(std::move(entry));
   }
 
-  void remove() {
-    if (count() == 0) return;
+  // The place of the entry removed, 0 when none was.
+  int remove() {
+    if (count() == 0) return 0;
     const int i = chooseEntry();
     if (i != 0) entries_.erase(entries_.begin() + (i - 1));
+    return i;
   }
 
-  void update(const Input& input) {
+  void update(const Input& input) { update(ignorePlace(input)); }
+  void update(const InputAt& input) {
     if (count() == 0) return;
     const int i = chooseEntry();
     if (i == 0) return;
     Entry entry = at(i);
-    if (input(entry)) at(i) = std::move(entry);
+    if (input(entry, i)) at(i) = std::move(entry);
   }
 
   // The new entry takes the place of entry i, starting from a copy of it.
-  void insert(const Input& input) {
+  void insert(const Input& input) { insert(ignorePlace(input)); }
+  void insert(const InputAt& input) {
     if (count() == 0 || !roomForOneMore()) return;
     const int i = chooseEntry();
     if (i == 0) return;
     Entry entry = at(i);
-    if (input(entry)) entries_.insert(entries_.begin() + (i - 1), std::move(entry));
+    if (input(entry, i)) entries_.insert(entries_.begin() + (i - 1), std::move(entry));
   }
 
  private:
+  static InputAt ignorePlace(const Input& input) {
+    return [&input](Entry& entry, int) { return input(entry); };
+  }
   Entry& at(int i) { return entries_[static_cast<size_t>(i - 1)]; }
   int chooseEntry() {
     return chooseField(count(), [this](int i) { return describe_(at(i)); });

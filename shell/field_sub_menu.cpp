@@ -1,26 +1,19 @@
 #include "shell/field_sub_menu.h"
 
-#include "shell/editor_framework.h"
-#include "shell/marking.h"
+#include <utility>
+
+#include "shell/shell_screen.h"
 
 namespace ledgra {
-namespace {
 
-constexpr int kItemDone = 5;
-
-}  // namespace
-
-void runFieldSubMenu(Shell& shell, const std::function<void(int)>& act, const std::function<void()>& afterEach) {
+void runFieldSubMenu(Shell& shell, MenuRows fieldRows, const std::function<void()>& afterEach) {
+  MenuRows rows = std::move(fieldRows);
+  rows.push_back(doneRow(" Done"));
   for (;;) {
-    PickList menu;
-    initFieldOptions(shell, menu);
-    menu.addTopic(" Done");
-    menu.setTitle("Field Options");
-    menu.setRows(5);
-    const int choice = menu.runAndClose();
-    act(choice);
+    showStatusLine(shell.state, shell.menuBar.colors(), StatusMode::kPreview);
+    const bool goOn = runMenuRows(kChoiceListX, "Field Options", rows);
     if (afterEach) afterEach();
-    if (choice == 0 || choice == kItemDone) return;
+    if (!goOn) return;
   }
 }
 

@@ -1,6 +1,5 @@
 #include "shell/files_menu.h"
 
-#include "shell/main_menu.h"
 #include "shell/messages.h"
 #include "shell/pick_file.h"
 #include "shell/run_command.h"
@@ -80,24 +79,6 @@ void clearNamesAndColors(Shell& shell) {
 void runDosShell(Shell& shell) {
   shell.state.commandLine = kDosShellCommand;
   runCommand(shell.state, shell.children);
-}
-
-void runFilesItem(Shell& shell, int item) {
-  switch (item) {
-    case kItemInputA: chooseFileFor(shell, FileKind::kInputA); break;
-    case kItemInputB: chooseFileFor(shell, FileKind::kInputB); break;
-    case kItemOutput: chooseFileFor(shell, FileKind::kOutput); break;
-    case kItemBatch: chooseFileFor(shell, FileKind::kBatch); break;
-    case kItemViewFile: viewFileA(shell); break;
-    case kItemMoveOutputToA: moveOutputToA(shell); break;
-    case kItemClearAllNames: clearNamesAndColors(shell); break;
-    case kItemInfo: showInfo(shell.sharedWindow, true); break;
-    case kItemDosShell: runDosShell(shell); break;
-    case kItemExit: shell.quit = true; break;
-    default: break;
-  }
-  shell.sharedWindow.close();
-  showFilesBox(shell.sharedWindow, shell.state);
 }
 
 }  // namespace ledgra

@@ -34,7 +34,4 @@ void clearNamesAndColors(Shell& shell);
 // An interactive command interpreter, until the user leaves it.
 void runDosShell(Shell& shell);
 
-// Runs "Files" item `item` (1 .. 10).
-void runFilesItem(Shell& shell, int item);
-
 }  // namespace ledgra

@@ -26,19 +26,19 @@ TEST_F(FilesMenuTest, ATypedNameIsKeptAsTypedAndOpensInputA) {
   std::string box;
   screen().pushKey(kbEnter);
   pick(screen(), 'A');
-  then([&] { picker = screen().text(8, 4, 30) + "|" + screen().text(8, 6, 30); });
+  then([&] { picker = screen().utf8Text(8, 4, 30) + "|" + screen().utf8Text(8, 6, 30); });
   pickLine(screen(), 2);
   screen().pushText("Data File.txt");
   screen().pushKey(kbEnter);
-  then([&] { box = screen().text(3, 18, 30); });
+  then([&] { box = screen().utf8Text(3, 18, 30); });
   quitShell(screen());
   runTheShell();
-  EXPECT_EQ(picker.substr(0, 15), "\xD6\xC4\xC4\xC4 Pick File ");
+  EXPECT_EQ(firstCells(picker, 15), "╓─── Pick File ");
   EXPECT_NE(picker.find("! Enter Name"), std::string::npos);
   EXPECT_EQ(state().fileNameA, "Data File.txt");
   EXPECT_TRUE(state().inputAOpen);
   EXPECT_EQ(state().sampleA, "first line");
-  EXPECT_EQ(box.substr(0, 28), "\xBA  File A : Data File.txt  \xBA");
+  EXPECT_EQ(firstCells(box, 28), "║  File A : Data File.txt  ║");
 }
 
 TEST_F(FilesMenuTest, APickedFileGivesItsFullNameAndEscClosesInputA) {
@@ -63,7 +63,7 @@ TEST_F(FilesMenuTest, AFileThatCannotBeOpenedIsMessageTwoAndKeepsTheOldName) {
   std::string message;
   typeNameFor(screen(), 'A', "a.txt");
   typeNameFor(screen(), 'A', "missing.txt");
-  then([&] { message = screen().text(10, 11, 22); });
+  then([&] { message = screen().utf8Text(10, 11, 22); });
   screen().pushKey(kbPgDn);
   quitShell(screen());
   runTheShell();
@@ -131,7 +131,7 @@ TEST_F(FilesMenuTest, TooManyFilesForThePickerIsMessageFourAndChangesNothing) {
   });
   screen().pushKey(kbEnter);
   pick(screen(), 'A');
-  then([&] { message = screen().text(10, 11, 32); });
+  then([&] { message = screen().utf8Text(10, 11, 32); });
   screen().pushKey(kbPgDn);
   quitShell(screen());
   runTheShell();

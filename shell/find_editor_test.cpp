@@ -29,7 +29,7 @@ FindRecord threeConditions() {
 
 TEST_F(FindEditorTest, CheckCaseStartsOffAndToggles) {
   std::vector<std::string> labels;
-  auto noteLabel = [&] { then([&] { labels.push_back(screen().text(17, 9, 15)); }); };
+  auto noteLabel = [&] { then([&] { labels.push_back(screen().utf8Text(17, 9, 15)); }); };
   openSelectsEditor(screen(), 'R');
   noteLabel();
   pick(screen(), 'C');
@@ -51,27 +51,27 @@ TEST_F(FindEditorTest, CheckCaseStartsOffAndToggles) {
 TEST_F(FindEditorTest, TheMenuHasSevenRowsUnderItsTitle) {
   std::vector<std::string> menu;
   openSelectsEditor(screen(), 'R');
-  then([&] { menu = screen().region(15, 4, 39, 12); });
+  then([&] { menu = screen().utf8Region(15, 4, 39, 12); });
   screen().pushKey(kbEsc);
   quitShell(screen());
   runTheShell();
-  EXPECT_EQ(menu[0].substr(0, 20), "\xD6\xC4\xC4\xC4 ZvFind Options ");
-  EXPECT_EQ(menu[5].substr(0, 16), "\xBA  Check Case OF");
-  EXPECT_EQ(menu[6].substr(0, 23), "\xBA  Load Directive File ");
-  EXPECT_EQ(menu[7].substr(0, 18), "\xBA  Execute ZvFind ");
-  EXPECT_EQ(menu[8].substr(0, 2), "\xD3\xC4");
+  EXPECT_EQ(firstCells(menu[0], 20), "╓─── ZvFind Options ");
+  EXPECT_EQ(firstCells(menu[5], 16), "║  Check Case OF");
+  EXPECT_EQ(firstCells(menu[6], 23), "║  Load Directive File ");
+  EXPECT_EQ(firstCells(menu[7], 18), "║  Execute ZvFind ");
+  EXPECT_EQ(firstCells(menu[8], 2), "╙─");
 }
 
 TEST_F(FindEditorTest, RemovingTheFirstOfThreeMakesTheSecondFirst) {
   withDirective(threeConditions());
   std::vector<std::string> statuses;
   std::string list;
-  auto noteStatus = [&] { then([&] { statuses.push_back(screen().text(1, 25, 20)); }); };
+  auto noteStatus = [&] { then([&] { statuses.push_back(screen().utf8Text(1, 25, 20)); }); };
   openSelectsEditor(screen(), 'R');
   pick(screen(), 'L');
   noteStatus();
   pick(screen(), 'R');
-  then([&] { list = screen().text(15, 5, 10) + "|" + screen().text(15, 7, 10); });
+  then([&] { list = screen().utf8Text(15, 5, 10) + "|" + screen().utf8Text(15, 7, 10); });
   pickLine(screen(), 1);
   noteStatus();
   pick(screen(), 'E');
@@ -79,7 +79,7 @@ TEST_F(FindEditorTest, RemovingTheFirstOfThreeMakesTheSecondFirst) {
   quitShell(screen());
   runTheShell();
   EXPECT_EQ(statuses, (std::vector<std::string>{"Sample :  F1+F2&F3  ", "Sample :  F1&F2     "}));
-  EXPECT_EQ(list, "\xBA  1 ab  \xBA|\xBA  3 efg \xBA");
+  EXPECT_EQ(list, "║  1 ab  ║|║  3 efg ║");
   const auto saved = readRecord<FindRecord>(dir(), "Ledgra.tf");
   ASSERT_EQ(saved.conditions.size(), 2u);
   EXPECT_EQ(saved.conditions[0].connective, kConnectiveFirst);
@@ -97,7 +97,7 @@ TEST_F(FindEditorTest, AFiftyFirstConditionIsRefused) {
   openSelectsEditor(screen(), 'R');
   pick(screen(), 'L');
   pick(screen(), 'A');
-  then([&] { message = screen().text(10, 11, 18); });
+  then([&] { message = screen().utf8Text(10, 11, 18); });
   screen().pushKeys({kbPgDn, kbEsc});
   quitShell(screen());
   runTheShell();
@@ -129,11 +129,11 @@ void operatorAndValue(HeadlessConsole& screen, int line, const std::string& valu
 TEST_F(FindEditorTest, ConditionsAddedInsertedAndUpdated) {
   std::vector<std::string> statuses;
   std::vector<std::string> opList;
-  auto noteStatus = [&] { then([&] { statuses.push_back(screen().text(1, 25, 22)); }); };
+  auto noteStatus = [&] { then([&] { statuses.push_back(screen().utf8Text(1, 25, 22)); }); };
   openSelectsEditor(screen(), 'R');
   pick(screen(), 'A');  // the first asks no OR/AND question
   markColumnsOnSample(screen(), 1, 2);
-  then([&] { opList = screen().region(15, 4, 24, 12); });
+  then([&] { opList = screen().utf8Region(15, 4, 24, 12); });
   operatorAndValue(screen(), 0, "ab");
   noteStatus();
   pick(screen(), 'A');
@@ -166,9 +166,9 @@ TEST_F(FindEditorTest, ConditionsAddedInsertedAndUpdated) {
   screen().pushKey(kbEsc);
   quitShell(screen());
   runTheShell();
-  EXPECT_EQ(opList[0].substr(0, 8), "\xD6\xC4\xC4 Op \xC4");
-  EXPECT_EQ(opList[1].substr(0, 8), "\xBA  EQ = ");
-  EXPECT_EQ(opList[7].substr(0, 8), "\xBA  IN ..");
+  EXPECT_EQ(firstCells(opList[0], 8), "╓── Op ─");
+  EXPECT_EQ(firstCells(opList[1], 8), "║  EQ = ");
+  EXPECT_EQ(firstCells(opList[7], 8), "║  IN ..");
   EXPECT_EQ(statuses, (std::vector<std::string>{"Sample :  F1          ", "Sample :  F1&F2       ",
                                                 "Sample :  F1&F2       ", "Sample :  F1 F2&F3    ",
                                                 "Sample :  F1 F2&F3    ", "Sample :  F1 F2+F3    "}));

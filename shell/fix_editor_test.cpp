@@ -26,18 +26,18 @@ class FixEditorTest : public ShellTest {
 TEST_F(FixEditorTest, TheMenuOfThreeOptions) {
   std::vector<std::string> menu;
   open();
-  then([&] { menu = screen().region(35, 4, 60, 8); });
+  then([&] { menu = screen().utf8Region(35, 4, 60, 8); });
   noteStatus();
   screen().pushKey(kbEsc);
   quitShell(screen());
   runTheShell();
-  const std::string shade = "\xB0";
+  const std::string shade = "░";
   EXPECT_EQ(menu, (std::vector<std::string>{
-                      "\xD6\xC4\xC4\xC4\xC4\xC4\xC4\xC4 Options \xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB7" + shade,
-                      "\xBA  Enter delimiters     \xBA" + shade,
-                      "\xBA  Load Directive File  \xBA" + shade,
-                      "\xBA  Run ZvFix            \xBA" + shade,
-                      "\xD3" + std::string(23, '\xC4') + "\xBD" + shade,
+                      "╓─────── Options ───────╖" + shade,
+                      "║  Enter delimiters     ║" + shade,
+                      "║  Load Directive File  ║" + shade,
+                      "║  Run ZvFix            ║" + shade,
+                      "╙" + repeated("─", 23) + "╜" + shade,
                   }));
   EXPECT_EQ(statuses, std::vector<std::string>{"Sample :      "});
 }

@@ -25,7 +25,7 @@ class JoinEditorTest : public ShellTest {
   }
   void openTheEditor() { openEditor(screen(), 'J', 'J'); }
   void withDirective(const JoinRecord& record) { dir().write("Ledgra.tjd", record.encode()); }
-  std::string statusLine() { return screen().rowText(25); }
+  std::string statusLine() { return screen().utf8Row(25); }
 };
 
 JoinRecord joinRecordOf(std::vector<ColumnRange> fieldsA, std::vector<ColumnRange> fieldsB) {
@@ -48,7 +48,7 @@ TEST_F(JoinEditorTest, BothInputsAreNeededBeforeTheRecordIsCleared) {
     then([this] { shell().joinRecord = kAbcAnd56; });
     std::string message;
     openTheEditor();
-    then([&] { message = screen().text(10, 11, 22); });
+    then([&] { message = screen().utf8Text(10, 11, 22); });
     screen().pushKey(kbPgDn);
     quitShell(screen());
     shell().quit = false;
@@ -62,19 +62,19 @@ TEST_F(JoinEditorTest, TheMenuHasItsOwnSixItems) {
   withInputs();
   std::vector<std::string> menu;
   openTheEditor();
-  then([&] { menu = screen().region(35, 4, 59, 11); });
+  then([&] { menu = screen().utf8Region(35, 4, 59, 11); });
   screen().pushKey(kbEsc);
   quitShell(screen());
   runTheShell();
   const std::vector<std::string> expected{
-      "\xD6\xC4\xC4\xC4\xC4\xC4\xC4\xC4 Options \xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB7",
-      "\xBA  Key flds             \xBA",
-      "\xBA  A Output flds        \xBA",
-      "\xBA  B Output flds        \xBA",
-      "\xBA  Join method          \xBA",
-      "\xBA  Load Directive File  \xBA",
-      "\xBA  Run ZvJoin           \xBA",
-      "\xD3" + std::string(23, '\xC4') + "\xBD",
+      "╓─────── Options ───────╖",
+      "║  Key flds             ║",
+      "║  A Output flds        ║",
+      "║  B Output flds        ║",
+      "║  Join method          ║",
+      "║  Load Directive File  ║",
+      "║  Run ZvJoin           ║",
+      "╙" + repeated("─", 23) + "╜",
   };
   EXPECT_EQ(menu, expected);
 }
@@ -95,7 +95,7 @@ TEST_F(JoinEditorTest, TheJoinMethodIsTheChosenLineLessOneAndEscKeepsIt) {
     withInputs();
     openTheEditor();
     pick(screen(), 'J');
-    then([&] { list = screen().region(15, 4, 36, 8); });
+    then([&] { list = screen().utf8Region(15, 4, 36, 8); });
     for (const uint16_t key : c.keys) screen().pushKey(key);
     pick(screen(), 'R');
     screen().pushKey('x');
@@ -104,15 +104,15 @@ TEST_F(JoinEditorTest, TheJoinMethodIsTheChosenLineLessOneAndEscKeepsIt) {
     runTheShell();
     EXPECT_EQ(readRecord<JoinRecord>(dir(), "Ledgra.tjd").joinMethod, c.stored);
   }
-  const std::string shade = "\xB0";
+  const std::string shade = "░";
   const std::vector<std::string> expected{
-      "\xD6\xC4\xC4\xC4 Join Method \xC4\xC4\xC4\xB7" + shade,
-      "\xBA  0 No keys        \xBA" + shade,
-      "\xBA  1 Many to one    \xBA" + shade,
-      "\xBA  2 Many to many   \xBA" + shade,
-      "\xD3" + std::string(19, '\xC4') + "\xBD" + shade,
+      "╓─── Join Method ───╖" + shade,
+      "║  0 No keys        ║" + shade,
+      "║  1 Many to one    ║" + shade,
+      "║  2 Many to many   ║" + shade,
+      "╙" + repeated("─", 19) + "╜" + shade,
   };
-  for (size_t row = 0; row < expected.size(); ++row) EXPECT_EQ(list[row].substr(0, 22), expected[row]) << row;
+  for (size_t row = 0; row < expected.size(); ++row) EXPECT_EQ(firstCells(list[row], 22), expected[row]) << row;
 }
 
 TEST_F(JoinEditorTest, LoadSaysSoAndTheFieldListsShowBothSamples) {
@@ -130,7 +130,7 @@ TEST_F(JoinEditorTest, LoadSaysSoAndTheFieldListsShowBothSamples) {
   noteStatus();
   pick(screen(), 'B');
   pick(screen(), 'R');
-  then([&] { bList = screen().text(15, 5, 9); });
+  then([&] { bList = screen().utf8Text(15, 5, 9); });
   screen().pushKey(kbEsc);
   pick(screen(), 'D');
   noteStatus();
@@ -139,7 +139,7 @@ TEST_F(JoinEditorTest, LoadSaysSoAndTheFieldListsShowBothSamples) {
   runTheShell();
   EXPECT_EQ(statuses, (std::vector<std::string>{"Sample : Directives loaded    ", "Sample : Directives loaded    ",
                                                 "Sample : abc56                ", "Sample : abc56                "}));
-  EXPECT_EQ(bList, "\xBA  1 56 \xBA");
+  EXPECT_EQ(bList, "║  1 56 ║");
 }
 
 TEST_F(JoinEditorTest, RemovingFromTheBListLeavesTheAList) {
@@ -220,7 +220,7 @@ TEST_F(JoinEditorTest, AFiftyFirstOutputFieldIsRefusedInEitherList) {
     pick(screen(), list);
     for (const char item : {'A', 'I'}) {
       pick(screen(), item);
-      then([&] { messages.push_back(screen().text(10, 11, 18)); });
+      then([&] { messages.push_back(screen().utf8Text(10, 11, 18)); });
       screen().pushKey(kbPgDn);
     }
     pick(screen(), 'D');
@@ -268,7 +268,7 @@ TEST_F(JoinEditorTest, TheSecondMarkingShowsSampleB) {
   openTheEditor();
   pick(screen(), 'K');
   screen().pushKey(kbEsc);
-  then([&] { shown = screen().text(5, 11, 8); });
+  then([&] { shown = screen().utf8Text(5, 11, 8); });
   screen().pushKeys({kbEsc, kbEsc});
   quitShell(screen());
   runTheShell();
@@ -317,7 +317,7 @@ TEST_F(JoinEditorTest, AnInputBNameTooLongEvenFromHereRefusesTheRun) {
   std::string message;
   openTheEditor();
   pick(screen(), 'R');
-  then([&] { message = screen().text(10, 11, 41); });
+  then([&] { message = screen().utf8Text(10, 11, 41); });
   screen().pushKeys({kbPgDn, kbEsc});  // still in the editor
   quitShell(screen());
   runTheShell();

@@ -1,51 +1,34 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "shell/choice_list.h"
+#include "shell/shell.h"
 #include "wind/menu_bar.h"
 
 namespace ledgra {
 
-// The menu bar's titles, in bar order.
-enum MenuTitle : int {
-  kTitleFiles = 1,
-  kTitleSelects,
-  kTitleJoinSort,
-  kTitleCalcReport,
-  kTitleMiscCommands,
-  kTitleUtilities,
-  kTitleExit,
+// One title of the menu bar and the rows of its pull-down. A row's action
+// returning false ends the shell; a title without rows ends it the moment
+// it is chosen.
+struct MenuTitle {
+  std::string title;
+  MenuRows items;
 };
+using MainMenu = std::vector<MenuTitle>;
 
-// The items of "Files", in pull-down order.
-enum FilesItem : int {
-  kItemInputA = 1,
-  kItemInputB,
-  kItemOutput,
-  kItemBatch,
-  kItemViewFile,
-  kItemMoveOutputToA,
-  kItemClearAllNames,
-  kItemInfo,
-  kItemDosShell,
-  kItemExit,
-};
+// The shell's seven titles, "Files" to "Exit", with their rows: the file
+// actions (each followed by the "Files" box drawn afresh) and the editors,
+// labelled as the tool catalogue names them.
+MainMenu mainMenu(Shell& shell);
 
-// The items of "Selects".
-enum SelectsItem : int { kItemColumns = 1, kItemRows };
+// Adds the titles and their pull-down items to the bar and gives it one row
+// per title.
+void buildMainMenu(MenuBar& bar, const MainMenu& menu);
 
-// The items of "Join/Srt".
-enum JoinSortItem : int { kItemSort = 1, kItemJoin };
-
-// The items of "Calc/Rpt".
-enum CalcReportItem : int { kItemSumColumn = 1, kItemCalc, kItemReportWriter };
-
-// The items of "Misc Cmds".
-enum MiscCommandsItem : int { kItemCountMultiples = 1, kItemDeleteMultiples, kItemCombineLines };
-
-// The items of "Utilities".
-enum UtilitiesItem : int { kItemCommaDelimited = 1, kItemFixedField };
-
-// Adds the seven titles and their pull-down items to the bar and gives it
-// seven rows.
-void buildMainMenu(MenuBar& bar);
+// What the bar's choice does: title 0 (Esc on the bar) asks whether to
+// quit; a row runs its action; a title without rows ends the shell.
+void runMenuChoice(Shell& shell, const MainMenu& menu, int title, int item);
 
 }  // namespace ledgra

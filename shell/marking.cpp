@@ -49,14 +49,4 @@ void enterText(ShellState& state) {
   dialog.inputDialog(state.enteredText, cancelled, 1, static_cast<int>(prompt.size()) + 3, kEnteredTextWidth);
 }
 
-ColumnRange markedColumnRange(const ShellState& state) {
-  return {static_cast<uint8_t>(state.markFirst), static_cast<uint8_t>(state.markLast - state.markFirst + 1)};
-}
-
-bool markColumnRange(ShellState& state, std::string& sample, InputFile& file, ColumnRange& range) {
-  if (!markColumns(state, sample, file)) return false;
-  range = markedColumnRange(state);
-  return true;
-}
-
 }  // namespace ledgra

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "shell/shell_state.h"
-#include "tools/frame/field_spec.h"
 
 namespace ledgra {
 
@@ -13,13 +13,33 @@ namespace ledgra {
 // not open (message 1).
 bool markColumns(ShellState& state, std::string& sample, InputFile& file);
 
-// The marked columns as a range: start `markFirst`, length `markLast` -
-// `markFirst` + 1, each kept in one byte.
-ColumnRange markedColumnRange(const ShellState& state);
+// Marks columns on input A's sample.
+inline bool markColumns(ShellState& state) { return markColumns(state, state.sampleA, state.inputA); }
+
+// The marked columns as an entry's start (`markFirst`) and length
+// (`markLast` - `markFirst` + 1), each kept in one byte; the entry's other
+// bytes keep what they held.
+template <class Entry>
+void setMarkedColumns(Entry& entry, const ShellState& state) {
+  entry.start = static_cast<uint8_t>(state.markFirst);
+  entry.length = static_cast<uint8_t>(state.markLast - state.markFirst + 1);
+}
 
 // Marks columns on `sample` (reading further lines of `file` on request)
-// into `range`; false, with `range` as it was, when the marking is cancelled.
-bool markColumnRange(ShellState& state, std::string& sample, InputFile& file, ColumnRange& range);
+// into `entry`; false, with `entry` as it was, when the marking is
+// cancelled.
+template <class Entry>
+bool markColumnsInto(Entry& entry, ShellState& state, std::string& sample, InputFile& file) {
+  if (!markColumns(state, sample, file)) return false;
+  setMarkedColumns(entry, state);
+  return true;
+}
+
+// The same on input A's sample.
+template <class Entry>
+bool markColumnsInto(Entry& entry, ShellState& state) {
+  return markColumnsInto(entry, state, state.sampleA, state.inputA);
+}
 
 // "Enter text :" with a field of 40 characters; the text typed, whichever
 // key ended the field, goes to `enteredText`.

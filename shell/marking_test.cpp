@@ -29,7 +29,7 @@ TEST_F(MarkingTest, WithoutInputAItIsMessageOneAndTheMarksStay) {
   state().markFirst = 3;
   state().markLast = 4;
   std::string message;
-  then([&] { message = screen().text(10, 11, 48); });
+  then([&] { message = screen().utf8Text(10, 11, 48); });
   screen().pushKey(kbPgDn);
   EXPECT_FALSE(markColumns(state(), state().sampleA, state().inputA));
   EXPECT_EQ(message, "Must specify INPUT A file name before doing MARK");
@@ -39,22 +39,22 @@ TEST_F(MarkingTest, WithoutInputAItIsMessageOneAndTheMarksStay) {
 
 TEST_F(MarkingWithInput, TheMarkerShowsTheSampleAndTakesTwoMarks) {
   std::vector<std::string> box;
-  then([&] { box = screen().region(3, 10, 20, 12); });
+  then([&] { box = screen().utf8Region(3, 10, 20, 12); });
   rights(4);
   screen().pushKey(kbEnter);
   rights(2);
   screen().pushKey(kbEnter);
   EXPECT_TRUE(mark());
-  EXPECT_EQ(box[0].substr(0, 14), "\xD6S   0 E   0 \xC4");
-  EXPECT_EQ(box[1].substr(0, 12), "\xBA abcdefgh  ");
+  EXPECT_EQ(firstCells(box[0], 14), "╓S   0 E   0 ─");
+  EXPECT_EQ(firstCells(box[1], 12), "║ abcdefgh  ");
   EXPECT_EQ(state().markFirst, 5);
   EXPECT_EQ(state().markLast, 7);
-  EXPECT_EQ(screen().rowText(11), std::string(80, '.'));  // the box is gone
+  EXPECT_EQ(screen().utf8Row(11), std::string(80, '.'));  // the box is gone
 }
 
 TEST_F(MarkingWithInput, NextLinesUpToTheEndOfTheFileKeepTheLastLine) {
   std::vector<std::string> shown;
-  auto noteSample = [&] { then([&] { shown.push_back(screen().text(5, 11, 8)); }); };
+  auto noteSample = [&] { then([&] { shown.push_back(screen().utf8Text(5, 11, 8)); }); };
   noteSample();
   screen().pushKey(kbDown);
   noteSample();
@@ -103,12 +103,12 @@ TEST_F(MarkingTest, EnterTextKeepsWhatWasTypedWhicheverKeyEndsIt) {
   for (const auto& c : cases) {
     std::string prompt;
     state().enteredText = "old";
-    then([&] { prompt = screen().text(3, 10, 20) + "|" + screen().text(3, 11, 20); });
+    then([&] { prompt = screen().utf8Text(3, 10, 20) + "|" + screen().utf8Text(3, 11, 20); });
     screen().pushText(c.typed);
     screen().pushKey(c.end);
     enterText(state());
     EXPECT_EQ(state().enteredText, c.expected) << c.typed;
-    EXPECT_EQ(prompt, "\xD6\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4|\xBA Enter text : _____");
+    EXPECT_EQ(prompt, "╓───────────────────|║ Enter text : _____");
   }
 }
 

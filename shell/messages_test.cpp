@@ -31,17 +31,17 @@ TEST_F(MessageTest, TheBoxIsWhiteOnRedOrBlackOnGreyInMonochrome) {
     std::vector<std::string> rows;
     uint8_t attr = 0;
     then([&] {
-      rows = screen().region(7, 10, 60, 14);
+      rows = screen().utf8Region(7, 10, 60, 14);
       attr = screen().attrAt(10, 11);
     });
     screen().pushKey('x');  // only chirps
     screen().pushKey(kbPgDn);
     showMessage(kMsgDirectiveNotFound, 0);
     EXPECT_EQ(attr, mode == 7 ? 0x70 : 0x4F) << mode;
-    EXPECT_EQ(rows[1].substr(0, 30), " \xBA Directive file not found \xBA.");
-    EXPECT_EQ(rows[3].substr(0, 30), " \xBA     PgDn to continue     \xBA.");
+    EXPECT_EQ(firstCells(rows[1], 30), " ║ Directive file not found ║.");
+    EXPECT_EQ(firstCells(rows[3], 30), " ║     PgDn to continue     ║.");
     EXPECT_EQ(screen().bellCount(), 1);
-    EXPECT_EQ(screen().rowText(11), std::string(80, '.'));  // closed again
+    EXPECT_EQ(screen().utf8Row(11), std::string(80, '.'));  // closed again
   }
 }
 
@@ -64,11 +64,11 @@ TEST_F(MessageTest, TheStatusLineShowsTheLastSeventyCharactersOfThePreview) {
            {preview, preview.substr(30)}, {"efg-", "efg-"}, {"", ""}}) {
     state.previewLine = text;
     showStatusLine(state, colors, StatusMode::kPreview);
-    EXPECT_EQ(screen().rowText(25), ("Sample : " + shown).append(71 - shown.size(), ' '));
+    EXPECT_EQ(screen().utf8Row(25), ("Sample : " + shown).append(71 - shown.size(), ' '));
   }
   state.lastCommand = "ZvTU2 Ledgra.tu";
   showStatusLine(state, colors, StatusMode::kLastCommand);
-  EXPECT_EQ(screen().text(1, 25, 30), "Last cmd : ZvTU2 Ledgra.tu    ");
+  EXPECT_EQ(screen().utf8Text(1, 25, 30), "Last cmd : ZvTU2 Ledgra.tu    ");
   EXPECT_EQ(screen().attrAt(40, 25), makeAttr(colors.textFg, colors.textBg));
 }
 

@@ -30,7 +30,7 @@ class ReportEditorTest : public ShellTest {
     shell().quit = false;
     runTheShell();
   }
-  std::string statusLine() { return screen().rowText(25); }
+  std::string statusLine() { return screen().utf8Row(25); }
   ReportRecord saved() { return readRecord<ReportRecord>(dir(), "Ledgra.rw"); }
 };
 
@@ -49,7 +49,7 @@ const ReportRecord kTwoFields = reportRecordOf({{"Number", 1, 4, 0}, {"", 6, 5, 
 TEST_F(ReportEditorTest, WithoutInputAItIsMessageTwo) {
   std::string message;
   openTheEditor();
-  then([&] { message = screen().text(10, 11, 22); });
+  then([&] { message = screen().utf8Text(10, 11, 22); });
   screen().pushKey(kbPgDn);
   quitShell(screen());
   runTheShell();
@@ -60,18 +60,18 @@ TEST_F(ReportEditorTest, RunningAtOnceStoresTheDefaultsAndNoOutputName) {
   withInputA();
   std::vector<std::string> menu;
   openTheEditor();
-  then([&] { menu = screen().region(35, 4, 59, 10); });
+  then([&] { menu = screen().utf8Region(35, 4, 59, 10); });
   runTheTool();
   quitShell(screen());
   runTheShell();
   const std::vector<std::string> expected{
-      "\xD6\xC4\xC4\xC4\xC4\xC4 Parameters \xC4\xC4\xC4\xC4\xC4\xC4\xB7",
-      "\xBA  Page Layout          \xBA",
-      "\xBA  Options              \xBA",
-      "\xBA  Field Define         \xBA",
-      "\xBA  Load Directive File  \xBA",
-      "\xBA  Run ZvRW             \xBA",
-      "\xD3" + std::string(23, '\xC4') + "\xBD",
+      "╓───── Parameters ──────╖",
+      "║  Page Layout          ║",
+      "║  Options              ║",
+      "║  Field Define         ║",
+      "║  Load Directive File  ║",
+      "║  Run ZvRW             ║",
+      "╙" + repeated("─", 23) + "╜",
   };
   EXPECT_EQ(menu, expected);
   EXPECT_EQ(host.commandLines, std::vector<std::string>{std::string(LEDGRA_BIN_DIR) + "/ZvRW2 Ledgra.rw"});
@@ -93,9 +93,9 @@ TEST_F(ReportEditorTest, TitlesAndFootersAreEditedInTheLineEditor) {
   openTheEditor();
   pick(screen(), 'P');
   pick(screen(), 'T');
-  then([&] { lineList = screen().region(35, 4, 44, 8); });
+  then([&] { lineList = screen().utf8Region(35, 4, 44, 8); });
   pick(screen(), '2');
-  then([&] { editorTop = screen().text(35, 4, 35); });
+  then([&] { editorTop = screen().utf8Text(35, 4, 35); });
   screen().pushText("Monthly sales");
   screen().pushKey(kbEnter);
   pick(screen(), 'F');
@@ -113,9 +113,9 @@ TEST_F(ReportEditorTest, TitlesAndFootersAreEditedInTheLineEditor) {
   quitShell(screen());
   runTheShell();
   // The title is wider than the list and covers its left corner.
-  EXPECT_EQ(lineList, (std::vector<std::string>{" Line \xB7\xB0\xB0\xB0", "\xBA  1  \xBA\xB0\xB0\xB0", "\xBA  2  \xBA\xB0\xB0\xB0",
-                                                "\xBA  3  \xBA\xB0\xB0\xB0", "\xD3\xC4\xC4\xC4\xC4\xC4\xBD\xB0\xB0\xB0"}));
-  EXPECT_EQ(editorTop.substr(0, 1), "\xD6");
+  EXPECT_EQ(lineList, (std::vector<std::string>{" Line ╖░░░", "║  1  ║░░░", "║  2  ║░░░",
+                                                "║  3  ║░░░", "╙─────╜░░░"}));
+  EXPECT_EQ(firstCells(editorTop, 1), "╓");
   EXPECT_NE(editorTop.find(" Enter Title "), std::string::npos) << editorTop;
   const auto record = saved();
   EXPECT_EQ(record.titles, (std::array<std::string, 3>{"", "Monthly sales", ""}));
@@ -143,7 +143,7 @@ TEST_F(ReportEditorTest, LineSizeAndPageLengthTakeWholeNumbersAndPutBackTheirDef
     pick(screen(), 'L');
     pick(screen(), 'O');
     pick(screen(), c.item);
-    then([&] { prompts.push_back(screen().text(3, 11, 26)); });
+    then([&] { prompts.push_back(screen().utf8Text(3, 11, 26)); });
     screen().pushText(c.typed);
     screen().pushKey(c.endKey);
     pick(screen(), c.item == 'L' ? 'P' : 'L');
@@ -157,8 +157,8 @@ TEST_F(ReportEditorTest, LineSizeAndPageLengthTakeWholeNumbersAndPutBackTheirDef
     EXPECT_EQ(record.pageLength, c.pageLength) << c.item << c.typed;
   }
   // The fields begin two columns after the colons.
-  EXPECT_EQ(prompts[0], "\xBA LineSize : ____\xBA\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0");
-  EXPECT_EQ(prompts[4], "\xBA Page Length: ___\xBA\xB0\xB0\xB0\xB0\xB0\xB0\xB0");
+  EXPECT_EQ(prompts[0], "║ LineSize : ____║░░░░░░░░");
+  EXPECT_EQ(prompts[4], "║ Page Length: ___║░░░░░░░");
 }
 
 TEST_F(ReportEditorTest, AFieldLeftWithEscInItsHeadingHasAnEmptyHeading) {
@@ -168,7 +168,7 @@ TEST_F(ReportEditorTest, AFieldLeftWithEscInItsHeadingHasAnEmptyHeading) {
   pick(screen(), 'F');
   pick(screen(), 'A');
   markColumnsOnSample(screen(), 10, 14);
-  then([&] { headingWindow = screen().text(35, 4, 35); });
+  then([&] { headingWindow = screen().utf8Text(35, 4, 35); });
   screen().pushText("Name");
   screen().pushKey(kbEsc);
   pick(screen(), 'A');
@@ -230,14 +230,14 @@ TEST_F(ReportEditorTest, TheFieldListShowsTheSampleText) {
   pick(screen(), 'L');
   pick(screen(), 'F');
   pick(screen(), 'R');
-  then([&] { list = screen().region(15, 4, 26, 7); });
+  then([&] { list = screen().utf8Region(15, 4, 26, 7); });
   pickLine(screen(), 1);
   pick(screen(), 'D');
   runTheTool();
   quitShell(screen());
   runTheShell();
-  EXPECT_EQ(list[1], "\xBA  1 0042  \xBA");
-  EXPECT_EQ(list[2], "\xBA  2 Smith \xBA");
+  EXPECT_EQ(list[1], "║  1 0042  ║");
+  EXPECT_EQ(list[2], "║  2 Smith ║");
   const auto record = saved();
   EXPECT_EQ(record.fields, std::vector<ReportField>{kTwoFields.fields[1]});
   EXPECT_EQ(record.titles, kTwoFields.titles);
@@ -271,7 +271,7 @@ TEST_F(ReportEditorTest, AFiftyFirstFieldIsRefused) {
   pick(screen(), 'F');
   for (const char item : {'A', 'I'}) {
     pick(screen(), item);
-    then([&] { messages.push_back(screen().text(10, 11, 18)); });
+    then([&] { messages.push_back(screen().utf8Text(10, 11, 18)); });
     screen().pushKey(kbPgDn);
   }
   pick(screen(), 'D');

@@ -14,7 +14,7 @@ namespace {
 using MainLoopTest = ShellTest;
 using Rows = std::vector<std::string>;
 
-const std::string kShade(80, '\xB0');
+const std::string kShade = repeated("░", 80);
 constexpr uint8_t kShadeAttr = 0x07;
 constexpr uint8_t kBarText = 0x71;       // blue on light grey
 constexpr uint8_t kBarHighlight = 0x5E;  // yellow on magenta
@@ -22,13 +22,13 @@ constexpr uint8_t kFrame = 0x1B;         // light cyan on blue
 
 // The "Files" box with nothing named: double frame, shadow to the lower left.
 const Rows kEmptyFilesBox{
-    "\xB0\xB0\xC9\xCD\xCD\xCD Files \xCD\xCD\xCD\xBB\xB0",
-    "\xB0 \xBA  File A :   \xBA\xB0",
-    "\xB0 \xBA  File B :   \xBA\xB0",
-    "\xB0 \xBA  OutPut :   \xBA\xB0",
-    "\xB0 \xBA  Batch  :   \xBA\xB0",
-    "\xB0 \xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC\xB0",
-    "\xB0              \xB0\xB0\xB0",
+    "░░╔═══ Files ═══╗░",
+    "░ ║  File A :   ║░",
+    "░ ║  File B :   ║░",
+    "░ ║  OutPut :   ║░",
+    "░ ║  Batch  :   ║░",
+    "░ ╚═════════════╝░",
+    "░              ░░░",
 };
 
 // Chooses "Files" item by its first letter, from the bar with "Files" shown.
@@ -48,7 +48,7 @@ TEST_F(MainLoopTest, StartUpScreen) {
   std::vector<uint8_t> rowOneAttrs;
   int savedAreas = 0;
   then([&] {
-    for (int row = 1; row <= 25; ++row) rows.push_back(screen().rowText(row));
+    for (int row = 1; row <= 25; ++row) rows.push_back(screen().utf8Row(row));
     for (int col = 1; col <= 80; ++col) rowOneAttrs.push_back(screen().attrAt(col, 1));
     savedAreas = saveStack().count();
   });
@@ -66,8 +66,7 @@ TEST_F(MainLoopTest, StartUpScreen) {
   EXPECT_EQ(rows[23], kShade);
   for (int row = 17; row <= 23; ++row) {
     const auto& text = rows[static_cast<size_t>(row - 1)];
-    EXPECT_EQ(text.substr(0, 18), kEmptyFilesBox[static_cast<size_t>(row - 17)]) << row;
-    EXPECT_EQ(text.substr(18), kShade.substr(18)) << row;
+    EXPECT_EQ(text, kEmptyFilesBox[static_cast<size_t>(row - 17)] + repeated("░", 62)) << row;
   }
   EXPECT_EQ(rows[24], "Last cmd : " + std::string(69, ' '));
   EXPECT_EQ(savedAreas, 2);  // the bar and the "Files" box
@@ -104,15 +103,15 @@ TEST_F(MainLoopTest, EscAsksToQuitAndNoOrEscGoBackToFiles) {
   screen().pushKey(kbRight);  // "Selects" current
   screen().pushKey(kbEsc);
   then([&] {
-    question = screen().text(30, 5, 24);
-    answers = screen().text(40, 8, 3);
+    question = screen().utf8Text(30, 5, 24);
+    answers = screen().utf8Text(40, 8, 3);
   });
   screen().pushKeys({kbDown, kbEnter});  // No
   then([&] { filesAttrAfterNo = screen().attrAt(3, 1); });
   screen().pushKeys({kbEsc, kbEsc});  // the question left with Esc
   screen().pushKeys({kbEsc, kbEnter});  // Yes
   EXPECT_EQ(runTheShell(), 0);
-  EXPECT_EQ(question, "\xBA Do you want to Quit? \xBA");
+  EXPECT_EQ(question, "║ Do you want to Quit? ║");
   EXPECT_EQ(answers, "Yes");
   EXPECT_EQ(filesAttrAfterNo, kBarHighlight);
   EXPECT_EQ(screen().scriptLeft(), 0u);
@@ -129,7 +128,7 @@ TEST_F(MainLoopTest, TheExitItemAndTheExitTitleEndWithoutAQuestion) {
     EXPECT_EQ(runTheShell(), 0);
     EXPECT_EQ(screen().scriptLeft(), 0u);
     // The shell leaves a cleared screen behind.
-    EXPECT_EQ(screen().rowText(1), std::string(80, ' '));
+    EXPECT_EQ(screen().utf8Row(1), std::string(80, ' '));
     EXPECT_EQ(screen().attrAt(1, 1), 0x07);
     EXPECT_EQ(saveStack().count(), 0);
   }
@@ -149,7 +148,7 @@ TEST_F(MainLoopTest, TypeaheadIsDroppedAtStartUp) {
 TEST_F(MainLoopTest, ViewFileNeedsInputA) {
   std::string message;
   chooseFilesItem(screen(), 'V');
-  then([&] { message = screen().text(10, 11, 22); });
+  then([&] { message = screen().utf8Text(10, 11, 22); });
   screen().pushKey(kbPgDn);
   quitByTheExitTitle(screen());
   runTheShell();
@@ -163,7 +162,7 @@ TEST_F(MainLoopTest, ViewFileRunsTheViewerOnInputAAndTheStatusLineShowsIt) {
   chooseFilesItem(screen(), 'V');
   screen().pushKey('x');  // Any key to continue...
   std::string status;
-  then([&] { status = screen().rowText(25); });
+  then([&] { status = screen().utf8Row(25); });
   quitByTheExitTitle(screen());
   runTheShell();
   const std::string line = std::string(LEDGRA_BIN_DIR) + "/ZvView '" + here("my data.txt") + "'";
@@ -190,13 +189,13 @@ TEST_F(MainLoopTest, ClearAllNamesKeepsTheSampleTheTextAndTheLastCommand) {
   screen().pushKey('x');
   Rows boxBefore;
   Rows boxAfter;
-  then([&] { boxBefore = screen().region(3, 18, 17, 21); });
+  then([&] { boxBefore = screen().utf8Region(3, 18, 17, 21); });
   chooseFilesItem(screen(), 'C');
-  then([&] { boxAfter = screen().region(1, 17, 18, 23); });
+  then([&] { boxAfter = screen().utf8Region(1, 17, 18, 23); });
   quitByTheExitTitle(screen());
   runTheShell();
 
-  EXPECT_EQ(boxBefore[0].substr(0, 13), "\xBA  File A : /");
+  EXPECT_EQ(firstCells(boxBefore[0], 13), "║  File A : /");
   EXPECT_EQ(boxAfter, kEmptyFilesBox);
   EXPECT_EQ(state().sampleA, "first line");
   EXPECT_EQ(state().enteredText, "typed");
@@ -235,15 +234,15 @@ TEST_F(MainLoopTest, InfoIsShownOnRequestAndTheScreenComesBack) {
   Rows info;
   Rows after;
   chooseFilesItem(screen(), 'I');
-  then([&] { info = screen().region(19, 5, 45, 18); });
+  then([&] { info = screen().utf8Region(19, 5, 45, 18); });
   screen().pushKey(kbPgDn);
-  then([&] { after = screen().region(1, 2, 80, 16); });
+  then([&] { after = screen().utf8Region(1, 2, 80, 16); });
   quitByTheExitTitle(screen());
   runTheShell();
   ASSERT_EQ(info.size(), 14u);
-  EXPECT_EQ(info[0].substr(0, 2), "\xC9\xCD");
-  EXPECT_EQ(info[2].substr(0, 23), "\xBA  Ledgra verison 2.0a ");
-  EXPECT_EQ(info[4].substr(0, 11), "\xBA  Zelvor  ");
+  EXPECT_EQ(firstCells(info[0], 2), "╔═");
+  EXPECT_EQ(firstCells(info[2], 23), "║  Ledgra verison 2.0a ");
+  EXPECT_EQ(firstCells(info[4], 11), "║  Zelvor  ");
   EXPECT_NE(info[12].find("PgDn to continue"), std::string::npos);
   EXPECT_EQ(after, Rows(15, kShade));
 }
@@ -251,7 +250,7 @@ TEST_F(MainLoopTest, InfoIsShownOnRequestAndTheScreenComesBack) {
 TEST_F(MainLoopTest, RunDosShellStartsTheInteractiveInterpreter) {
   chooseFilesItem(screen(), 'R');
   std::string status;
-  then([&] { status = screen().text(1, 25, 20); });
+  then([&] { status = screen().utf8Text(1, 25, 20); });
   quitByTheExitTitle(screen());
   runTheShell();
   EXPECT_EQ(host.shellPrompts, Rows{"Type EXIT to return to Ledgra"});

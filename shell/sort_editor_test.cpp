@@ -22,7 +22,7 @@ class SortEditorTest : public ShellTest {
   void withDirective(const SortRecord& record, const std::string& name = "Ledgra.srt") {
     dir().write(name, record.encode());
   }
-  std::string statusLine() { return screen().rowText(25); }
+  std::string statusLine() { return screen().utf8Row(25); }
 };
 
 SortRecord sortRecordOf(std::vector<SortKey> keys, int16_t recordSize = 80) {
@@ -37,7 +37,7 @@ const SortRecord kTwoKeys = sortRecordOf({{SortKey::kDescending, 3, 3}, {SortKey
 TEST_F(SortEditorTest, WithoutInputAItIsMessageTwo) {
   std::string message;
   openTheEditor();
-  then([&] { message = screen().text(10, 11, 22); });
+  then([&] { message = screen().utf8Text(10, 11, 22); });
   screen().pushKey(kbPgDn);
   quitShell(screen());
   runTheShell();
@@ -48,22 +48,22 @@ TEST_F(SortEditorTest, TheMenuHasSevenRowsUnderItsTitle) {
   withInputA();
   std::vector<std::string> menu;
   openTheEditor();
-  then([&] { menu = screen().region(15, 4, 40, 12); });
+  then([&] { menu = screen().utf8Region(15, 4, 40, 12); });
   screen().pushKey(kbEsc);
   quitShell(screen());
   runTheShell();
   const std::vector<std::string> expected{
-      "\xD6\xC4\xC4\xC4\xC4 ZvSort Options \xC4\xC4\xC4\xC4\xB7",
-      "\xBA  Add Field             \xBA",
-      "\xBA  Remove Field          \xBA",
-      "\xBA  Update Field          \xBA",
-      "\xBA  Insert Field          \xBA",
-      "\xBA  Size of Input Record  \xBA",
-      "\xBA  Load Directive File   \xBA",
-      "\xBA  Execute ZvSort        \xBA",
-      "\xD3" + std::string(24, '\xC4') + "\xBD",
+      "╓──── ZvSort Options ────╖",
+      "║  Add Field             ║",
+      "║  Remove Field          ║",
+      "║  Update Field          ║",
+      "║  Insert Field          ║",
+      "║  Size of Input Record  ║",
+      "║  Load Directive File   ║",
+      "║  Execute ZvSort        ║",
+      "╙" + repeated("─", 24) + "╜",
   };
-  for (size_t row = 0; row < expected.size(); ++row) EXPECT_EQ(menu[row].substr(0, 26), expected[row]) << row;
+  for (size_t row = 0; row < expected.size(); ++row) EXPECT_EQ(firstCells(menu[row], 26), expected[row]) << row;
 }
 
 TEST_F(SortEditorTest, TheRecordSizePromptTakesWholeNumbersAndPutsBack80Otherwise) {
@@ -81,7 +81,7 @@ TEST_F(SortEditorTest, TheRecordSizePromptTakesWholeNumbersAndPutsBack80Otherwis
     withInputA();
     openTheEditor();
     pick(screen(), 'S');
-    then([&] { prompt = screen().text(3, 10, 40) + "|" + screen().text(3, 11, 40); });
+    then([&] { prompt = screen().utf8Text(3, 10, 40) + "|" + screen().utf8Text(3, 11, 40); });
     screen().pushText(c.typed);
     screen().pushKey(c.endKey);
     pick(screen(), 'E');
@@ -92,7 +92,7 @@ TEST_F(SortEditorTest, TheRecordSizePromptTakesWholeNumbersAndPutsBack80Otherwis
     EXPECT_EQ(readRecord<SortRecord>(dir(), "Ledgra.srt").recordSize, c.stored) << c.typed;
   }
   // The field, drawn as underscores, begins two columns after the colon.
-  EXPECT_EQ(prompt, "\xD6" + std::string(34, '\xC4') + "\xB7\xB0\xB0\xB0\xB0|\xBA Input record size (cr = 80) : ___\xBA\xB0\xB0\xB0\xB0");
+  EXPECT_EQ(prompt, "╓" + repeated("─", 34) + "╖░░░░|║ Input record size (cr = 80) : ___║░░░░");
 }
 
 TEST_F(SortEditorTest, LoadShowsTheKeysOfTheSampleAndExecuteSavesAndRuns) {
@@ -157,14 +157,14 @@ TEST_F(SortEditorTest, RemoveChoosesAKeyByItsSampleText) {
   openTheEditor();
   pick(screen(), 'L');
   pick(screen(), 'R');
-  then([&] { list = screen().region(15, 4, 24, 7); });
+  then([&] { list = screen().utf8Region(15, 4, 24, 7); });
   pickLine(screen(), 1);
   then([&] { status = statusLine(); });
   screen().pushKey(kbEsc);
   quitShell(screen());
   runTheShell();
-  EXPECT_EQ(list, (std::vector<std::string>{"\xD6 Field \xC4\xB7", "\xBA  1 cde \xBA", "\xBA  2 ab  \xBA",
-                                            "\xD3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBD"}));
+  EXPECT_EQ(list, (std::vector<std::string>{"╓ Field ─╖", "║  1 cde ║", "║  2 ab  ║",
+                                            "╙────────╜"}));
   EXPECT_EQ(status.substr(0, 12), "Sample : ab ");
   EXPECT_EQ(shell().sortRecord.keys, std::vector<SortKey>{kTwoKeys.keys[1]});
 }
@@ -173,7 +173,7 @@ TEST_F(SortEditorTest, AFiftyFirstKeyIsRefused) {
   withInputA();
   withDirective(sortRecordOf(std::vector<SortKey>(50, SortKey{SortKey::kAscending, 1, 1})));
   std::vector<std::string> messages;
-  auto noteMessage = [&] { then([&] { messages.push_back(screen().text(10, 11, 18)); }); };
+  auto noteMessage = [&] { then([&] { messages.push_back(screen().utf8Text(10, 11, 18)); }); };
   openTheEditor();
   pick(screen(), 'L');
   pick(screen(), 'A');
@@ -196,7 +196,7 @@ TEST_F(SortEditorTest, AddMarksTheColumnsThenAsksTheOrder) {
   openTheEditor();
   pick(screen(), 'A');
   markColumnsOnSample(screen(), 3, 5);
-  then([&] { typeList = screen().region(15, 4, 34, 7); });
+  then([&] { typeList = screen().utf8Region(15, 4, 34, 7); });
   pick(screen(), 'D');
   noteStatus();
   pick(screen(), 'A');
@@ -214,9 +214,9 @@ TEST_F(SortEditorTest, AddMarksTheColumnsThenAsksTheOrder) {
   screen().pushKey('x');
   quitShell(screen());
   runTheShell();
-  EXPECT_EQ(typeList, (std::vector<std::string>{"\xD6\xC4\xC4\xC4\xC4\xC4\xC4 Type \xC4\xC4\xC4\xC4\xC4\xC4\xB7",
-                                                "\xBA  Asending Order  \xBA", "\xBA  Desending Order \xBA",
-                                                "\xD3" + std::string(18, '\xC4') + "\xBD"}));
+  EXPECT_EQ(typeList, (std::vector<std::string>{"╓────── Type ──────╖",
+                                                "║  Asending Order  ║", "║  Desending Order ║",
+                                                "╙" + repeated("─", 18) + "╜"}));
   EXPECT_EQ(statuses, (std::vector<std::string>{"Sample : cde    ", "Sample : cde    ", "Sample : cde    ",
                                                 "Sample : cdeh   "}));
   const auto saved = readRecord<SortRecord>(dir(), "Ledgra.srt");

@@ -19,7 +19,7 @@ class SumEditorTest : public ShellTest {
   }
   void open() { openBarItem(screen(), 'C', 'S'); }
   void noteStatus() {
-    then([this] { statuses.push_back(screen().text(1, 25, 24)); });
+    then([this] { statuses.push_back(screen().utf8Text(1, 25, 24)); });
   }
   std::vector<std::string> statuses;
 };
@@ -30,29 +30,29 @@ TEST_F(SumEditorTest, TheMenuAndTheTypeList) {
   std::vector<std::string> menu;
   std::vector<std::string> types;
   open();
-  then([&] { menu = screen().region(15, 4, 40, 11); });
+  then([&] { menu = screen().utf8Region(15, 4, 40, 11); });
   pick(screen(), 'A');
-  then([&] { types = screen().region(15, 4, 31, 7); });
+  then([&] { types = screen().utf8Region(15, 4, 31, 7); });
   screen().pushKey(kbEsc);
   quitShell(screen());
   runTheShell();
-  const std::string shade = "\xB0";
-  const std::string bottom = "\xD3" + std::string(23, '\xC4') + "\xBD" + shade;
+  const std::string shade = "░";
+  const std::string bottom = "╙" + repeated("─", 23) + "╜" + shade;
   EXPECT_EQ(menu, (std::vector<std::string>{
-                      "\xD6\xC4\xC4\xC4\xC4 ZvSum Options \xC4\xC4\xC4\xC4\xB7" + shade,
-                      "\xBA  Add Field            \xBA" + shade,
-                      "\xBA  Remove Field         \xBA" + shade,
-                      "\xBA  Update Field         \xBA" + shade,
-                      "\xBA  Insert Field         \xBA" + shade,
-                      "\xBA  Load Directive File  \xBA" + shade,
-                      "\xBA  Execute ZvSum        \xBA" + shade,
+                      "╓──── ZvSum Options ────╖" + shade,
+                      "║  Add Field            ║" + shade,
+                      "║  Remove Field         ║" + shade,
+                      "║  Update Field         ║" + shade,
+                      "║  Insert Field         ║" + shade,
+                      "║  Load Directive File  ║" + shade,
+                      "║  Execute ZvSum        ║" + shade,
                       bottom,
                   }));
   EXPECT_EQ(types, (std::vector<std::string>{
-                       "\xD6\xC4\xC4\xC4\xC4 Type \xC4\xC4\xC4\xC4\xB7" + shade,
-                       "\xBA  Integer Sum \xBA" + shade,
-                       "\xBA  Real Sum    \xBA" + shade,
-                       "\xD3" + std::string(14, '\xC4') + "\xBD" + shade,
+                       "╓──── Type ────╖" + shade,
+                       "║  Integer Sum ║" + shade,
+                       "║  Real Sum    ║" + shade,
+                       "╙" + repeated("─", 14) + "╜" + shade,
                    }));
 }
 
@@ -105,7 +105,7 @@ TEST_F(SumEditorTest, FieldsWithTheirTypesAndTheCancelPaths) {
   noteStatus();
   pick(screen(), 'A');  // Esc in "Type" leaves the editor
   screen().pushKey(kbEsc);
-  then([&] { statuses.push_back(screen().text(1, 25, 11)); });
+  then([&] { statuses.push_back(screen().utf8Text(1, 25, 11)); });
   quitShell(screen());
   runTheShell();
   EXPECT_EQ(statuses, (std::vector<std::string>{

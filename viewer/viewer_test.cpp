@@ -6,6 +6,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "platform/console/cp437.h"
 #include "platform/runtime_error.h"
 #include "tests/support/program_runner.h"
 #include "viewer/viewer_window.h"
@@ -137,10 +138,10 @@ TEST_F(ViewerTest, NameOfNoFileGetsTheMessageOverTheShadedScreen) {
     viewFile(c.path.empty() ? dir_.path().string() : dir_.file(c.path));
     EXPECT_EQ(console.bellCount(), 2) << "keys other than PgDn, Esc and the right button chirp";
     EXPECT_EQ(row(1), std::string(80, static_cast<char>(kShade)));
-    EXPECT_EQ(row(10).substr(7, 25), "\xD6" + std::string(23, '\xC4') + "\xB7");
-    EXPECT_EQ(row(12).substr(7, 25), "\xBA Input file not found. \xBA");
-    EXPECT_EQ(row(15).substr(7, 25), "\xBA   PgDn to continue    \xBA");
-    EXPECT_EQ(row(17).substr(5, 3), "\xB1  ") << "the shadow";
+    EXPECT_EQ(cp437ToUtf8(row(10).substr(7, 25)), "╓" + repeated("─", 23) + "╖");
+    EXPECT_EQ(cp437ToUtf8(row(12).substr(7, 25)), "║ Input file not found. ║");
+    EXPECT_EQ(cp437ToUtf8(row(15).substr(7, 25)), "║   PgDn to continue    ║");
+    EXPECT_EQ(cp437ToUtf8(row(17).substr(5, 3)), "▒  ") << "the shadow";
     EXPECT_EQ(shot_.messageAttr, c.attr);
     expectClearedScreen();
   }

@@ -92,7 +92,7 @@ class ColumnMarkerTest : public ToolkitTest {
     for (const KeyCode key : keys) screen().pushKey(key);
     if (endKey == kbNone) return;
     screen().pushAction([this] {
-      shown_ = {screen().text(4, 10, 12), screen().text(5, 11, 73), screen().cursor().col};
+      shown_ = {screen().utf8Text(4, 10, 12), screen().utf8Text(5, 11, 73), screen().cursor().col};
     });
     screen().pushKey(endKey);
   }
@@ -190,23 +190,23 @@ TEST_F(ColumnMarkerTest, StartSetOnOneSampleLineIsFinishedOnTheNext) {
   script(repeated(kbRight, 6), kbEnter);
   EXPECT_EQ(run("second sample line"), (Outcome{7, 3, 7}));
   EXPECT_EQ(shown_, (Shown{status(3, 7), columns("second sample line", 1), 11}));
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(screen().rowText(row), std::string(80, '.')) << row;
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(screen().utf8Row(row), std::string(80, '.')) << row;
 }
 
 TEST_F(ColumnMarkerTest, DrawsAShadowedBoxWithTheStatusOnItsTopFrame) {
   std::vector<std::string> box;
   std::vector<uint8_t> attrs;
   screen().pushAction([&] {
-    box = screen().region(2, 10, 80, 13);
+    box = screen().utf8Region(2, 10, 80, 13);
     attrs = {screen().attrAt(4, 10), screen().attrAt(5, 11), screen().attrAt(3, 10), screen().attrAt(2, 11)};
   });
   screen().pushKey(kbEsc);
   run("sample");
   const ColorSet& colors = marker_->colors();
   ASSERT_EQ(box.size(), 4u);
-  EXPECT_EQ(box[0], "." "\xD6" + status(0, 0) + std::string(63, '\xC4') + "\xB7" ".");
-  EXPECT_EQ(box[1], " \xBA sample" + std::string(67, ' ') + " \xBA.");
-  EXPECT_EQ(box[2], " \xD3" + std::string(75, '\xC4') + "\xBD.");
+  EXPECT_EQ(box[0], "." "╓" + status(0, 0) + ledgra::repeated("─", 63) + "╖" ".");
+  EXPECT_EQ(box[1], " ║ sample" + std::string(67, ' ') + " ║.");
+  EXPECT_EQ(box[2], " ╙" + ledgra::repeated("─", 75) + "╜.");
   EXPECT_EQ(box[3], std::string(76, ' ') + "...");
   EXPECT_EQ(attrs, (std::vector<uint8_t>{makeAttr(colors.highlightFg, colors.highlightBg),
                                          makeAttr(colors.textFg, colors.textBg), makeAttr(colors.textFg, colors.textBg),

@@ -155,15 +155,15 @@ TEST_F(FilePickerTest, ListIsDrawnPaddedUnderItsTitleWithAsManyRowsAsNames) {
   makeFiles(root_, {"one"});
   std::vector<std::string> shown;
   step([&] {
-    shown = screen().region(8, 4, 29, 9);
+    shown = screen().utf8Region(8, 4, 29, 9);
     screen().pushKey(kbEsc);
   });
   std::string name;
   pick(name, "/*.*");
-  EXPECT_EQ(shown, (Names{"\xD6\xC4\xC4\xC4 Pick File \xC4\xC4\xC4\xB7...",
-                          "\xBA  ! Chg Drive    \xBA...", "\xBA  ! Enter Name   \xBA...",
-                          "\xBA  ../            \xBA...", "\xBA  one            \xBA...",
-                          "\xD3" + std::string(17, '\xC4') + "\xBD..."}));
+  EXPECT_EQ(shown, (Names{"╓─── Pick File ───╖...",
+                          "║  ! Chg Drive    ║...", "║  ! Enter Name   ║...",
+                          "║  ../            ║...", "║  one            ║...",
+                          "╙" + repeated("─", 17) + "╜..."}));
   EXPECT_EQ(picker_->rows(), 10);  // given back after the listing
 }
 
@@ -219,7 +219,7 @@ TEST_F(FilePickerTest, LongNamesAreCutInTheListOnly) {
   const std::string longName = "a-very-long-file-name-for-testing.txt";
   makeFiles(root_, {longName, "a-very-long-file-name-for-other.txt"});
   std::string shownRow;
-  step([&] { shownRow = screen().text(10, 8, 18); });
+  step([&] { shownRow = screen().utf8Text(10, 8, 18); });
   choose(longName);
   std::string name;
   EXPECT_EQ(pick(name, "*"), kPickDone);
@@ -235,8 +235,8 @@ TEST_F(FilePickerTest, ChangeDriveOffersTheRootAndTheHomeDirectory) {
   std::string driveTitle;
   choose("! Chg Drive");
   step([&] {
-    driveTitle = screen().text(8, 4, 22);
-    drives = screen().region(10, 5, 9 + static_cast<int>(FilePicker::kTopicLength), 7);
+    driveTitle = screen().utf8Text(8, 4, 22);
+    drives = screen().utf8Region(10, 5, 9 + static_cast<int>(FilePicker::kTopicLength), 7);
     screen().pushKeys({kbDown, kbEnter});
   });
   choose("notes.txt");
@@ -244,9 +244,9 @@ TEST_F(FilePickerTest, ChangeDriveOffersTheRootAndTheHomeDirectory) {
   EXPECT_EQ(pick(name, "/*.*"), kPickDone);
   EXPECT_EQ(name, (root_ / "home" / "notes.txt").string());
   EXPECT_EQ(listedDirs_, (Names{dirs_.current, (root_ / "home").string()}));
-  EXPECT_EQ(driveTitle, "\xD6" + std::string(6, '\xC4') + " Drive " + std::string(7, '\xC4') + "\xB7");
+  EXPECT_EQ(driveTitle, "╓" + repeated("─", 6) + " Drive " + repeated("─", 7) + "╖");
   const std::string homeShown = (" " + (root_ / "home").string()).substr(0, FilePicker::kTopicLength);
-  EXPECT_EQ(drives, (Names{" /" + std::string(16, ' '), homeShown, std::string(18, '\xC4')}));
+  EXPECT_EQ(drives, (Names{" /" + std::string(16, ' '), homeShown, repeated("─", 18)}));
   EXPECT_EQ(picker_->title(), "Pick File");
   EXPECT_EQ(picker_->rows(), 10);
 }
@@ -272,7 +272,7 @@ TEST_F(FilePickerTest, EnterNameReturnsTheTypedTextAndEscGoesBackToTheList) {
   std::string dialogRow;
   choose("! Enter Name");
   step([&] {
-    dialogRow = screen().text(8, 5, 63);
+    dialogRow = screen().utf8Text(8, 5, 63);
     screen().pushText("draft");
     screen().pushKey(kbEsc);
   });
@@ -281,7 +281,7 @@ TEST_F(FilePickerTest, EnterNameReturnsTheTypedTextAndEscGoesBackToTheList) {
   std::string name;
   EXPECT_EQ(pick(name, "/*.*"), kPickDone);
   EXPECT_EQ(name, "New File.txt");  // as typed: no directory, no upper case
-  EXPECT_EQ(dialogRow, "\xBA Enter file name : " + std::string(41, '_') + " \xBA");
+  EXPECT_EQ(dialogRow, "║ Enter file name : " + std::string(41, '_') + " ║");
   EXPECT_EQ(listedDirs_.size(), 2u);
   EXPECT_EQ(saveStack().count(), 0);
 }

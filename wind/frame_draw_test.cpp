@@ -38,22 +38,22 @@ TEST_F(FrameTest, FramesByWidth) {
     int x2, style;
     Rows expected;  // columns 2..7, rows 2..5
   } const cases[] = {
-      {"corners only", 5, 1, {"..\xDA\xBF..", "..\xB3\xB3..", "..\xC0\xD9..", "......"}},
-      {"one between", 6, 2, {"..\xC9\xCD\xBB.", "..\xBA.\xBA.", "..\xC8\xCD\xBC.", "......"}},
-      {"leftward corners", 2, 3, {"\xB7.\xD6...", "\xBA.\xBA...", "\xBD.\xD3...", "......"}},
+      {"corners only", 5, 1, {"..┌┐..", "..││..", "..└┘..", "......"}},
+      {"one between", 6, 2, {"..╔═╗.", "..║.║.", "..╚═╝.", "......"}},
+      {"leftward corners", 2, 3, {"╖.╓...", "║.║...", "╜.╙...", "......"}},
   };
   for (const auto& c : cases) {
     screen().fillScreen('.', kBackdropAttr);
     drawFrame(4, 2, c.x2, 4, 14, 1, c.style);
-    EXPECT_EQ(screen().region(2, 2, 7, 5), c.expected) << c.name;
+    EXPECT_EQ(screen().utf8Region(2, 2, 7, 5), c.expected) << c.name;
   }
   EXPECT_EQ(screen().attrAt(2, 3), 0x1E);
 }
 
 TEST_F(FrameTest, BoxBlanksItsInterior) {
   drawBox(2, 2, 6, 4, 15, 4, 4);
-  EXPECT_EQ(screen().region(1, 1, 7, 5), (Rows{".......", ".\xD5\xCD\xCD\xCD\xB8.", ".\xB3   \xB3.",
-                                                ".\xD4\xCD\xCD\xCD\xBE.", "......."}));
+  EXPECT_EQ(screen().utf8Region(1, 1, 7, 5), (Rows{".......", ".╒═══╕.", ".│   │.",
+                                                ".╘═══╛.", "......."}));
   EXPECT_EQ(screen().attrAt(4, 3), 0x4F);
 }
 

@@ -88,7 +88,7 @@ class MenuBarTest : public ToolkitTest {
 TEST_F(MenuBarTest, BarAndPullDownOnScreen) {
   buildMenu(true);
   const ColorSet& colors = colorDefaults();
-  EXPECT_EQ(screen().rowText(1), "   File   Edit   Exit " + std::string(58, ' '));
+  EXPECT_EQ(screen().utf8Row(1), "   File   Edit   Exit " + std::string(58, ' '));
   EXPECT_EQ(screen().attrAt(1, 1), makeAttr(colors.textFg, colors.textBg));
   EXPECT_EQ(screen().attrAt(3, 1), makeAttr(colors.highlightFg, colors.highlightBg));
   EXPECT_EQ(screen().attrAt(80, 1), makeAttr(colors.textFg, colors.textBg));
@@ -98,7 +98,7 @@ TEST_F(MenuBarTest, BarAndPullDownOnScreen) {
   uint8_t frameAttr = 0, shadowAttr = 0xFF;
   screen().pushKey(kbEnter);
   screen().pushAction([&] {
-    seen = screen().region(1, 1, 11, 7);
+    seen = screen().utf8Region(1, 1, 11, 7);
     frameAttr = screen().attrAt(2, 2);
     shadowAttr = screen().attrAt(1, 6);
   });
@@ -106,16 +106,16 @@ TEST_F(MenuBarTest, BarAndPullDownOnScreen) {
   EXPECT_EQ(menu().runMenu(), 0);
   EXPECT_EQ(seen, (Rows{
                       "   File   E",
-                      ".\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF.",
-                      " \xB3  Open \xB3.",
-                      " \xB3  Save \xB3.",
-                      " \xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9.",
+                      ".┌───────┐.",
+                      " │  Open │.",
+                      " │  Save │.",
+                      " └───────┘.",
                       "        ...",
                       "...........",
                   }));
   EXPECT_EQ(frameAttr, makeAttr(colors.textFg, colors.textBg));
   EXPECT_EQ(shadowAttr, 0x00);
-  EXPECT_EQ(screen().region(1, 2, 80, 25), Rows(24, std::string(80, '.')));
+  EXPECT_EQ(screen().utf8Region(1, 2, 80, 25), Rows(24, std::string(80, '.')));
   EXPECT_EQ(saveStack().count(), 1);
 }
 

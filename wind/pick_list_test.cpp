@@ -62,7 +62,7 @@ class PickListTest : public ToolkitTest {
     const uint8_t text = makeAttr(shown.colors().textFg, shown.colors().textBg);
     ListView result;
     for (int i = 1; i <= shown.rows(); ++i) {
-      std::string row = screen().text(shown.x() + 2, shown.y() + i, shown.width());
+      std::string row = screen().utf8Text(shown.x() + 2, shown.y() + i, shown.width());
       row.erase(row.find_last_not_of(' ') + 1);
       result.rows.push_back(row);
       const uint8_t attr = screen().attrAt(shown.x() + 2, shown.y() + i);
@@ -190,7 +190,7 @@ TEST_F(PickListTest, EnterEscAndTheButtonsEndTheList) {
     if (c.current == 0) {
       EXPECT_EQ(view().highlightedRow, 0) << c.name;
     } else {
-      EXPECT_EQ(screen().text(kTopicCol, view().highlightedRow + kY, 9).find(kMonths[c.current - 1]), 0u) << c.name;
+      EXPECT_EQ(screen().utf8Text(kTopicCol, view().highlightedRow + kY, 9).find(kMonths[c.current - 1]), 0u) << c.name;
     }
   }
 }
@@ -233,10 +233,10 @@ TEST_F(PickListTest, ArrowsOnlyWithAMouseAndMoreTopicsThanRows) {
 }
 
 TEST_F(PickListTest, RunRestoresTheScreenAndKeepsTopicsAndCurrent) {
-  const std::vector<std::string> before = screen().region(1, 1, 80, 25);
+  const std::vector<std::string> before = screen().utf8Region(1, 1, 80, 25);
   script({kbDown, kbDown, kbEnter});
   EXPECT_EQ(list().run(), 3);
-  EXPECT_EQ(screen().region(1, 1, 80, 25), before);
+  EXPECT_EQ(screen().utf8Region(1, 1, 80, 25), before);
   EXPECT_EQ(list().topicCount(), 12);
   EXPECT_EQ(saveStack().count(), 0);
 
@@ -251,7 +251,7 @@ TEST_F(PickListTest, RunRestoresTheScreenAndKeepsTopicsAndCurrent) {
   script({kbEnter});
   EXPECT_EQ(list().runAndClose(), 12);
   EXPECT_EQ(list().topicCount(), 0);
-  EXPECT_EQ(screen().region(1, 1, 80, 25), before);
+  EXPECT_EQ(screen().utf8Region(1, 1, 80, 25), before);
 }
 
 TEST_F(PickListTest, AListLeftWithEscOpensAgainOnItsFirstTopic) {
@@ -260,7 +260,7 @@ TEST_F(PickListTest, AListLeftWithEscOpensAgainOnItsFirstTopic) {
   screen().pushAction([&] { EXPECT_EQ(view(), monthsFrom(1, 1)); });
   script({kbEnter});
   list().draw();
-  EXPECT_EQ(screen().text(kX, kY, 3), "\xD6\xC4\xC4");  // the frame is whole
+  EXPECT_EQ(screen().utf8Text(kX, kY, 3), "╓──");  // the frame is whole
   EXPECT_EQ(list().select(), 1);
 }
 
@@ -272,7 +272,7 @@ TEST_F(PickListTest, YesNoStandsDirectlyBelowTheQuestion) {
   } const cases[] = {{"Yes", {kbEnter}, kAnswerYes}, {"No", {kbDown, kbEnter}, kAnswerNo}, {"Esc", {kbEsc}, kAnswerCancelled}};
   for (const auto& c : cases) {
     useConsole(3, false);
-    const std::vector<std::string> before = screen().region(1, 1, 80, 25);
+    const std::vector<std::string> before = screen().utf8Region(1, 1, 80, 25);
     Window message(30, 4, 1);
     message.setColors(8, 15, 4, 15, 4, 15, 4, 15, 4);
     message.addTopic("Overwrite the file?");  // width 19
@@ -285,15 +285,15 @@ TEST_F(PickListTest, YesNoStandsDirectlyBelowTheQuestion) {
       for (int row = 1; row <= 25 && listTopRow == 0; ++row) {
         if (screen().charAt(37, row) == 0xD6) listTopRow = row;
       }
-      EXPECT_EQ(screen().text(39, listTopRow + 1, 3), "Yes") << c.name;
-      EXPECT_EQ(screen().text(39, listTopRow + 2, 3), "No ") << c.name;
+      EXPECT_EQ(screen().utf8Text(39, listTopRow + 1, 3), "Yes") << c.name;
+      EXPECT_EQ(screen().utf8Text(39, listTopRow + 2, 3), "No ") << c.name;
       EXPECT_EQ(screen().attrAt(39, listTopRow + 2), makeAttr(colorDefaults().textFg, colorDefaults().textBg));
       EXPECT_EQ(screen().attrAt(36, listTopRow + 1), 0x00) << "shadow of " << c.name;
       for (const KeyCode key : c.keys) screen().pushKey(key);
     });
     EXPECT_EQ(pickYesNo(message), c.answer) << c.name;
     EXPECT_EQ(listTopRow, 7) << c.name;
-    EXPECT_EQ(screen().region(1, 1, 80, 25), before) << c.name;
+    EXPECT_EQ(screen().utf8Region(1, 1, 80, 25), before) << c.name;
     EXPECT_EQ(saveStack().count(), 0) << c.name;
   }
 }

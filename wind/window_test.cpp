@@ -28,8 +28,8 @@ bool screenIsBackdrop(const HeadlessConsole& headless) {
 TEST_F(WindowTest, EmptyWindowIsAFourColumnBox) {
   Window window(5, 3, 1);
   window.draw();
-  EXPECT_EQ(screen().region(4, 2, 9, 6),
-            (Rows{"......", ".\xD6\xC4\xC4\xB7.", ".\xBA  \xBA.", ".\xD3\xC4\xC4\xBD.", "......"}));
+  EXPECT_EQ(screen().utf8Region(4, 2, 9, 6),
+            (Rows{"......", ".╓──╖.", ".║  ║.", ".╙──╜.", "......"}));
 }
 
 TEST_F(WindowTest, TopicsArePaddedInTheTextColoursInsideTheFrameColours) {
@@ -38,9 +38,9 @@ TEST_F(WindowTest, TopicsArePaddedInTheTextColoursInsideTheFrameColours) {
   window.addTopic("Three");
   window.draw();
   EXPECT_EQ(window.width(), 5);
-  EXPECT_EQ(screen().region(2, 2, 10, 6), (Rows{"\xD6\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB7",
-                                                 "\xBA One   \xBA", "\xBA Three \xBA", "\xBA       \xBA",
-                                                 "\xD3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBD"}));
+  EXPECT_EQ(screen().utf8Region(2, 2, 10, 6), (Rows{"╓───────╖",
+                                                 "║ One   ║", "║ Three ║", "║       ║",
+                                                 "╙───────╜"}));
   const ColorSet& colors = colorDefaults();
   const uint8_t frame = makeAttr(colors.frameFg, colors.frameBg);
   const uint8_t text = makeAttr(colors.textFg, colors.textBg);
@@ -56,13 +56,13 @@ TEST_F(WindowTest, TitleIsCentredAndALongOneStartsOverTheCorner) {
   window.addTopic("0123456789");
   window.setTitle("Hi");
   window.draw();
-  EXPECT_EQ(screen().text(5, 3, 14), "\xD6\xC4\xC4\xC4\xC4 Hi \xC4\xC4\xC4\xC4\xB7");
+  EXPECT_EQ(screen().utf8Text(5, 3, 14), "╓──── Hi ────╖");
   window.close();
 
   Window narrow(5, 3, 1);
   narrow.setTitle("Long title");
   narrow.draw();
-  EXPECT_EQ(screen().text(4, 3, 14), ". Long title .");
+  EXPECT_EQ(screen().utf8Text(4, 3, 14), ". Long title .");
 }
 
 TEST_F(WindowTest, ShadowFallsToTheLowerLeftAndIsSavedWithTheBox) {
@@ -74,12 +74,12 @@ TEST_F(WindowTest, ShadowFallsToTheLowerLeftAndIsSavedWithTheBox) {
   const SavedArea& area = saveStack().top();
   EXPECT_EQ((std::array{area.x1, area.y1, area.x2, area.y2}), (std::array{4, 3, 18, 7}));
   EXPECT_EQ(area.buffer.size(), 15u * 5u);
-  EXPECT_EQ(screen().region(3, 2, 19, 8), (Rows{
+  EXPECT_EQ(screen().utf8Region(3, 2, 19, 8), (Rows{
                                                ".................",
-                                               "..\xD6\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB7.",
-                                               ". \xBA 0123456789 \xBA.",
-                                               ". \xBA            \xBA.",
-                                               ". \xD3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBD.",
+                                               "..╓────────────╖.",
+                                               ". ║ 0123456789 ║.",
+                                               ". ║            ║.",
+                                               ". ╙────────────╜.",
                                                ".             ...",
                                                ".................",
                                            }));
@@ -100,9 +100,9 @@ TEST_F(WindowTest, ShadowedStyleAtColumnOneKeepsItsFrameWithoutAShadow) {
   window.draw();
   const SavedArea& area = saveStack().top();
   EXPECT_EQ((std::array{area.x1, area.y1, area.x2, area.y2}), (std::array{1, 3, 14, 6}));
-  EXPECT_EQ(screen().text(1, 3, 15), "\xD6\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB7.");
-  EXPECT_EQ(screen().text(1, 6, 15), "\xD3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBD.");
-  EXPECT_EQ(screen().rowText(7), kDots);
+  EXPECT_EQ(screen().utf8Text(1, 3, 15), "╓────────────╖.");
+  EXPECT_EQ(screen().utf8Text(1, 6, 15), "╙────────────╜.");
+  EXPECT_EQ(screen().utf8Row(7), kDots);
 }
 
 TEST_F(WindowTest, WindowsCloseInReverseOrderWithTheCursorAsItWas) {
@@ -122,7 +122,7 @@ TEST_F(WindowTest, WindowsCloseInReverseOrderWithTheCursorAsItWas) {
   inner.close();
   EXPECT_EQ(getCursor().col, 20);
   EXPECT_EQ(getCursor().startLine, 6);
-  EXPECT_EQ(screen().text(4, 3, 12), "outer window");
+  EXPECT_EQ(screen().utf8Text(4, 3, 12), "outer window");
   outer.close();
   EXPECT_TRUE(screenIsBackdrop(screen()));
   EXPECT_EQ(getCursor().col, 7);
@@ -186,7 +186,7 @@ TEST_F(WindowTest, PagingPromptByWidth) {
     window.addTopic(std::string(static_cast<size_t>(c.width), ' '));
     std::string seen;
     window.setIdle([&] {
-      seen = screen().text(6, 5, c.width + 2);
+      seen = screen().utf8Text(6, 5, c.width + 2);
       screen().pushKey(kbPgDn);
     });
     EXPECT_FALSE(window.showAndWait()) << c.width;

@@ -53,6 +53,20 @@ constexpr std::array<char32_t, 256> buildGlyphTable() {
 
 constexpr std::array<char32_t, 256> kGlyphs = buildGlyphTable();
 
+// Every glyph of the table lies below U+10000: one to three UTF-8 bytes.
+void appendUtf8(std::string& out, char32_t glyph) {
+  if (glyph < 0x80) {
+    out += static_cast<char>(glyph);
+  } else if (glyph < 0x800) {
+    out += static_cast<char>(0xC0 | (glyph >> 6));
+    out += static_cast<char>(0x80 | (glyph & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (glyph >> 12));
+    out += static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (glyph & 0x3F));
+  }
+}
+
 }  // namespace
 
 char32_t cp437Glyph(uint8_t byte) { return kGlyphs[byte]; }
@@ -61,6 +75,13 @@ std::optional<uint8_t> cp437ByteOfGlyph(char32_t glyph) {
   for (int byte = 128; byte < 256; ++byte)
     if (kGlyphs[byte] == glyph) return static_cast<uint8_t>(byte);
   return std::nullopt;
+}
+
+std::string cp437ToUtf8(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (const char byte : bytes) appendUtf8(text, kGlyphs[static_cast<uint8_t>(byte)]);
+  return text;
 }
 
 }  // namespace ledgra

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace ledgra {
 
@@ -13,5 +15,8 @@ char32_t cp437Glyph(uint8_t byte);
 // The byte 128 to 255 whose glyph is `glyph`, for characters typed on a
 // terminal that sends Unicode; nothing when code page 437 lacks it.
 std::optional<uint8_t> cp437ByteOfGlyph(char32_t glyph);
+
+// `bytes` as the screen shows them, in UTF-8: each byte is its glyph.
+std::string cp437ToUtf8(std::string_view bytes);
 
 }  // namespace ledgra

@@ -36,6 +36,13 @@ TEST(Cp437, UpperHalfIsOneToOneAndFoundBack) {
 }
 
 // Every glyph takes exactly one terminal cell, or the rows would shift.
+// A row of screen bytes reads as its glyphs, one UTF-8 character a byte.
+TEST(Cp437, BytesReadAsTheirGlyphsInUtf8) {
+  EXPECT_EQ(cp437ToUtf8("\xD6\xC4 Op \xC4\xB7"), "╓─ Op ─╖");
+  EXPECT_EQ(cp437ToUtf8(std::string("\x00\x1E\x7F\x82\xB0", 5)), " ▲⌂é░");
+  EXPECT_EQ(cp437ToUtf8(""), "");
+}
+
 TEST(Cp437, EveryGlyphIsOneCellWide) {
   if (!std::setlocale(LC_CTYPE, "C.UTF-8")) GTEST_SKIP() << "no C.UTF-8 locale";
   for (int byte = 0; byte < 256; ++byte)

@@ -3,6 +3,8 @@
 #include <array>
 #include <numeric>
 
+#include "platform/console/cp437.h"
+
 namespace ledgra {
 namespace {
 
@@ -92,6 +94,33 @@ std::string HeadlessConsole::text(int col, int row, int length) const {
 std::vector<std::string> HeadlessConsole::region(int col1, int row1, int col2, int row2) const {
   std::vector<std::string> rows;
   for (int row = row1; row <= row2; ++row) rows.push_back(text(col1, row, col2 - col1 + 1));
+  return rows;
+}
+
+std::string repeated(std::string_view glyph, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += glyph;
+  return text;
+}
+
+std::string firstCells(std::string_view utf8, int cells) {
+  size_t end = 0;
+  for (int cell = 0; cell < cells && end < utf8.size(); ++cell) {
+    ++end;
+    while (end < utf8.size() && (static_cast<uint8_t>(utf8[end]) & 0xC0) == 0x80) ++end;
+  }
+  return std::string(utf8.substr(0, end));
+}
+
+std::string HeadlessConsole::utf8Row(int row) const { return cp437ToUtf8(rowText(row)); }
+
+std::string HeadlessConsole::utf8Text(int col, int row, int length) const {
+  return cp437ToUtf8(text(col, row, length));
+}
+
+std::vector<std::string> HeadlessConsole::utf8Region(int col1, int row1, int col2, int row2) const {
+  std::vector<std::string> rows = region(col1, row1, col2, row2);
+  for (std::string& row : rows) row = cp437ToUtf8(row);
   return rows;
 }
 

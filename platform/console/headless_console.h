@@ -25,6 +25,13 @@ class ScriptExhausted : public std::runtime_error {
 // character); CR, Esc, Backspace and Tab give their keys' words.
 uint16_t keyWordForChar(char ch);
 
+// `glyph` written `count` times, for expected screens: repeated("─", 24).
+std::string repeated(std::string_view glyph, int count);
+
+// The first `cells` characters of a UTF-8 screen text, as many cells of the
+// screen.
+std::string firstCells(std::string_view utf8, int cells);
+
 // A console for tests: the video memory is only read back, keys and mouse
 // presses come from a script kept in order, delays take no time and every
 // service call that leaves a trace (bell, delay, suspend, resume, shutdown)
@@ -55,6 +62,11 @@ class HeadlessConsole : public Console {
   std::string text(int col, int row, int length) const;
   // Rows row1..row2 of columns col1..col2, one string per row.
   std::vector<std::string> region(int col1, int row1, int col2, int row2) const;
+  // The same as the screen shows them, in UTF-8 (each byte its code page
+  // 437 glyph), so that expected screens read "╓──╖".
+  std::string utf8Row(int row) const;
+  std::string utf8Text(int col, int row, int length) const;
+  std::vector<std::string> utf8Region(int col1, int row1, int col2, int row2) const;
   uint8_t charAt(int col, int row) const;
   uint8_t attrAt(int col, int row) const;
   // Fills the whole screen with one character and attribute.

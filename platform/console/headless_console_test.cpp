@@ -75,6 +75,25 @@ TEST(HeadlessConsole, KeyWordsOfCharacters) {
   for (const auto& [ch, key] : cases) EXPECT_EQ(keyWordForChar(ch), key) << ch;
 }
 
+// The screen read as it looks: box characters, shades and the control
+// bytes' pictures as their glyphs in UTF-8, cell for cell.
+TEST(HeadlessConsole, ScreenReadsBackAsItsGlyphs) {
+  HeadlessConsole headless;
+  headless.fillScreen(0xB0, 0x07);
+  const std::string frame = "\xD6\xC4 Op \xC4\xB7";
+  for (size_t i = 0; i < frame.size(); ++i)
+    headless.video().at(static_cast<int>(i) + 3, 4) = Cell{static_cast<uint8_t>(frame[i]), 0x07};
+  headless.video().at(1, 5) = Cell{0x1E, 0x07};
+  headless.video().at(2, 5) = Cell{0x00, 0x07};
+  headless.video().at(3, 5) = Cell{0x82, 0x07};
+
+  EXPECT_EQ(headless.utf8Text(3, 4, 8), "╓─ Op ─╖");
+  EXPECT_EQ(headless.utf8Region(1, 4, 4, 5), (std::vector<std::string>{"░░╓─", "▲ é░"}));
+  EXPECT_EQ(headless.utf8Row(4), "░░╓─ Op ─╖" + repeated("░", 70));
+  EXPECT_EQ(firstCells(headless.utf8Row(4), 5), "░░╓─ ");
+  EXPECT_EQ(firstCells("ab", 5), "ab");
+}
+
 TEST(HeadlessConsole, ScreenAndServicesReadBack) {
   HeadlessConsole headless(7, true);
   headless.fillScreen('.', 0x07);

@@ -19,7 +19,7 @@ TEST(ToolkitDemo, EveryPathAndTheWayOut) {
   auto noteStatus = [&] { screen.pushAction([&] { statuses.push_back(screen.text(2, 25, 20)); }); };
   std::string listTitleRow;
   screen.pushKeys({kbEnter, kbEnter});  // Lists, Twelve months
-  screen.pushAction([&] { listTitleRow = screen.text(30, 6, 14); });
+  screen.pushAction([&] { listTitleRow = screen.utf8Text(30, 6, 14); });
   screen.pushKeys({kbEnd, kbEnter});
   noteStatus();
   screen.pushKeys({kbRight, kbEnter, kbEnter, kbEnter});  // Question, Ask Yes/No, Yes
@@ -34,7 +34,7 @@ TEST(ToolkitDemo, EveryPathAndTheWayOut) {
   EXPECT_EQ(runToolkitDemo(), 0);
   EXPECT_EQ(statuses, (std::vector<std::string>{"Picked: December    ", "Answer: Yes         ",
                                                 "Still here.         ", "About: paged on     "}));
-  EXPECT_EQ(listTitleRow, "\xD6\xC4\xC4 Months \xC4\xC4\xB7");
+  EXPECT_EQ(listTitleRow, "╓── Months ──╖");
   EXPECT_EQ(screen.scriptLeft(), 0u);
   EXPECT_EQ(saveStack().count(), 0);
   EXPECT_EQ(screen.rowText(1), std::string(80, ' '));
