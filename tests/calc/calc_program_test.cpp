@@ -161,7 +161,9 @@ TEST(CalcProgram, UnreadableNumberEndsTheRunWithExitCode1) {
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(dir.read("out.txt"),
             "11\r\ninvalid expression - getreal. line = (" + nines + nines + ")\r\n");
-  EXPECT_EQ(result.out + result.err, "");
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "ZvCalc: line 2 of " + dir.file("in.txt") +
+                            " gives a number that cannot be read; the results end there\n");
 }
 
 TEST(CalcProgram, ConMeansStandardOutput) {
