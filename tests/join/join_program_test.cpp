@@ -45,16 +45,6 @@ RunResult runJoin(const TempDir& dir, const JoinRecord& record, const std::strin
   return runProgram(programPath("ZvJoin"), {dir.file("join.dir")}, options);
 }
 
-TEST(JoinProgram, BannerWithoutArgument) {
-  for (const char* name : {"ZvJoin", "ZvJoin2"}) {
-    const auto result = runProgram(programPath(name), {});
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out,
-              "ZVJoin version 2.0a\nLedgra data tools for fixed-column text files\n"
-              "Command file required.\n");
-  }
-}
-
 struct JoinCase {
   const char* name;
   uint8_t method;

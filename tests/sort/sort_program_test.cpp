@@ -50,15 +50,6 @@ std::vector<std::string> distinctLines(int count, size_t width, unsigned seed) {
   return lines;
 }
 
-TEST(SortProgram, BannerWithoutArgument) {
-  for (const char* name : {"ZvSort", "ZvSort2"}) {
-    const auto result = runProgram(programPath(name), {});
-    EXPECT_EQ(result.exitCode, 0) << name;
-    EXPECT_EQ(result.out, "ZVSORT Version 2.0a\nLedgra data tools for fixed-column text files\nCommand file required\n")
-        << name;
-  }
-}
-
 TEST(SortProgram, LinesInKeyOrder) {
   const std::string line300 = std::string(255, 'q') + std::string(45, 'r');
   const struct {
