@@ -88,8 +88,7 @@ class JoinEditor {
     record_.outputFile = *output;
     record_.inputFile = *inputA;
     record_.inputFileB = *inputB;
-    saveDirectiveAndRun(shell_, record_.encode(), toolInfo(ToolId::join));
-    return true;
+    return saveDirectiveAndRun(shell_, record_.encode(), toolInfo(ToolId::join));
   }
 
   Shell& shell_;
