@@ -55,17 +55,21 @@ void endStatusLine() {
   if (statusLineOpen) statusWriteLine("");
 }
 
+void endStatusLineIfPossible() noexcept {
+  try {
+    endStatusLine();
+  } catch (const RuntimeError&) {
+    statusLineOpen = false;
+  }
+}
+
 void clearScreenForData() {
   clearConsoleScreen();
   if (::isatty(STDOUT_FILENO) && ::isatty(statusFd)) statusLineOpen = false;
 }
 
 void explainFailure(std::string_view program, std::string_view text) {
-  try {
-    endStatusLine();
-  } catch (const RuntimeError&) {
-    // The console is gone; the explanation still goes to standard error.
-  }
+  endStatusLineIfPossible();
   const std::string line = std::string(program) + ": " + visibleText(text) + "\n";
   try {
     writeAll(STDERR_FILENO, line);

@@ -21,8 +21,10 @@ void statusWriteLine(std::string_view text);
 
 // Ends a status line that a text without a line end left open, so that what
 // comes next, on the console or after the program, starts on a line of its
-// own. Nothing when no line is open.
+// own. Nothing when no line is open. The second form, for a program already
+// ending on an error, drops a failure to write.
 void endStatusLine();
+void endStatusLineIfPossible() noexcept;
 // Clears the screen before the tool's lines go to it, when standard output
 // is a terminal; a status line shown on that terminal goes with it.
 void clearScreenForData();

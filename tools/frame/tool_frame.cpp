@@ -68,7 +68,7 @@ int runTool(int argc, char** argv, const ToolInfo& info, const ToolBody& body) {
       explainFailure(info.program, failure.what());
       return 1;
     } catch (...) {
-      endStatusLine();
+      endStatusLineIfPossible();
       throw;
     }
   });
