@@ -6,7 +6,6 @@
 
 #include "platform/device_output.h"
 #include "platform/file_identity.h"
-
 #include "shell/batch_file.h"
 #include "shell/directive_file.h"
 #include "shell/messages.h"

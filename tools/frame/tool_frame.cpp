@@ -11,9 +11,9 @@
 namespace ledgra {
 namespace {
 
-// "cannot be opened (file not found)" and the like, for a failed open.
-std::string cannotBe(std::string_view what, const RuntimeError& error) {
-  return " cannot be " + std::string(what) + " (" + dosErrorText(error.number()) + ")";
+// " cannot be opened (file not found)" and the like, for a failed open.
+std::string cannotBeOpened(const RuntimeError& error) {
+  return std::string(" cannot be opened (") + dosErrorText(error.number()) + ")";
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ int runTool(int argc, char** argv, const ToolInfo& info, const ToolBody& body) {
       } catch (const RuntimeError& error) {
         // A record too short is always the report; only the open may end with 1.
         if (info.directiveFailureExits1 && error.number() != kReadError)
-          throw ToolFailure("the directive file " + directiveName + cannotBe("opened", error));
+          throw ToolFailure("the directive file " + directiveName + cannotBeOpened(error));
         throw;
       }
       const int exitCode = body(record, directiveName);
@@ -79,7 +79,7 @@ TextReader openToolInput(const ToolInfo& info, const std::string& name) {
     return openTextInput(name);
   } catch (const RuntimeError& error) {
     if (!info.inputFailureExits1) throw;
-    throw ToolFailure("the input file " + name + cannotBe("opened", error) + "; nothing was written");
+    throw ToolFailure("the input file " + name + cannotBeOpened(error) + "; nothing was written");
   }
 }
 
