@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <new>
 
+#include "platform/visible_text.h"
+
 namespace ledgra {
 
 int dosErrorFromErrno(int err, bool writing) {
@@ -76,17 +78,19 @@ std::string runtimeErrorLine(const RuntimeError& error) {
   return "Runtime error " + std::to_string(error.number()) + ": " + error.what();
 }
 
-int runGuarded(const std::function<int()>& body) {
+int runGuarded(std::string_view program, const std::function<int()>& body) {
+  const auto report = [program](const RuntimeError& error) {
+    std::fflush(stdout);
+    const std::string line = std::string(program) + ": " + visibleText(runtimeErrorLine(error)) + "\n";
+    std::fputs(line.c_str(), stderr);
+    return error.number();
+  };
   try {
     return body();
   } catch (const RuntimeError& error) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", runtimeErrorLine(error).c_str());
-    return error.number();
+    return report(error);
   } catch (const std::bad_alloc&) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "Runtime error %d: %s\n", kHeapOverflow, dosErrorText(kHeapOverflow));
-    return kHeapOverflow;
+    return report(RuntimeError(kHeapOverflow, dosErrorText(kHeapOverflow)));
   }
 }
 

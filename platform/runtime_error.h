@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace ledgra {
 
@@ -52,7 +53,10 @@ std::string runtimeErrorLine(const RuntimeError& error);
 
 // Runs `body` and turns an unhandled RuntimeError into the one-line report on
 // standard error, its number becoming the exit code; running out of memory is
-// reported the same way as a heap overflow.
-int runGuarded(const std::function<int()>& body);
+// reported the same way as a heap overflow. The line begins with the name of
+// `program` ("ZvTU: Runtime error 2: file not found: in.txt"), so that a
+// script running several programs shows which one failed; control bytes of
+// the names in it are written visibly (platform/visible_text.h).
+int runGuarded(std::string_view program, const std::function<int()>& body);
 
 }  // namespace ledgra

@@ -21,7 +21,7 @@ class InstalledTerminal {
 }  // namespace
 
 int main() {
-  return ledgra::runGuarded([] {
+  return ledgra::runGuarded("ZvSetup", [] {
     ledgra::TerminalOpenResult opened = ledgra::openTerminalConsole();
     if (!opened.console) {
       std::fprintf(stderr, "%s\n", opened.error.c_str());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/editor_framework.h"
 #include "shell/marking.h"
 #include "shell/run_command.h"
 #include "shell/samples.h"
@@ -39,7 +40,7 @@ std::string combinerCommandLine(const std::string& shellDir, const std::string& 
 
 void runCombineLines(Shell& shell) {
   ShellState& state = shell.state;
-  if (!requireInput(state, state.inputAOpen)) return;
+  if (!requireInput(state, state.inputAOpen) || !outputSparesInputs(state)) return;
   enterLineCount(state);
   const std::string count = state.enteredText;
   enterText(state);

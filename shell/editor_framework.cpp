@@ -1,8 +1,11 @@
 #include "shell/editor_framework.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
+#include "platform/device_output.h"
+#include "platform/file_identity.h"
 #include "shell/batch_file.h"
 #include "shell/directive_file.h"
 #include "shell/messages.h"
@@ -64,14 +67,28 @@ std::optional<std::string> fileNameForRecord(const std::string& name) {
   return stored;
 }
 
-void saveDirectiveAndRun(Shell& shell, const RecordBytes& bytes, const ToolInfo& tool) {
+bool outputSparesInputs(const ShellState& state) {
+  const std::string& output = state.outputName;
+  if (output.empty() || isDeviceName(output)) return true;
+  for (const auto& [input, label] : {std::pair{&state.fileNameA, "input A"}, std::pair{&state.fileNameB, "input B"}}) {
+    if (input->empty() || !sameRegularFile(output, *input)) continue;
+    showMessageBox(wrapForMessageBox("The output file " + output + " is also " + label + "; nothing was run",
+                                     kMessageLineWidth));
+    return false;
+  }
+  return true;
+}
+
+bool saveDirectiveAndRun(Shell& shell, const RecordBytes& bytes, const ToolInfo& tool) {
   ShellState& state = shell.state;
+  if (!outputSparesInputs(state)) return false;
   const std::string defaultName = state.directiveName;
   if (state.batchOpen) state.directiveName = makeBatchDirectiveName(state.batchName, std::string(tool.batchExtension));
   writeDirectiveFile(defaultName, bytes);
   if (state.batchOpen) moveDirectiveFile(defaultName, state.directiveName, bytes);
   state.commandLine = programCommandLine(state.shellDir, std::string(tool.commandWord), state.directiveName);
   runCommand(state, shell.children);
+  return true;
 }
 
 }  // namespace ledgra

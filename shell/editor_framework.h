@@ -65,15 +65,22 @@ inline std::string outputOrConsole(const std::string& outputName) {
   return outputName.empty() ? "CON" : outputName;
 }
 
+// False, after saying so in the message box, when the output file is input
+// A or input B by whatever name or link: the tool, or the line combiner's
+// redirection, would empty that input before reading it. A device and an
+// empty output name never are.
+bool outputSparesInputs(const ShellState& state);
+
 // Writes `bytes` as the directive file (the default name, or the next
 // numbered name beside the batch file while one is open, `directiveName`
 // following) and runs `tool`'s command word of the shell's directory on it.
-void saveDirectiveAndRun(Shell& shell, const RecordBytes& bytes, const ToolInfo& tool);
+// False, with nothing saved or run, when the output is one of the inputs.
+bool saveDirectiveAndRun(Shell& shell, const RecordBytes& bytes, const ToolInfo& tool);
 
 // Puts input A's name and `outputName` (the output name unless given) into
 // `record`, then saves it and runs `tool` on it as
 // saveDirectiveAndRun does. False, with nothing saved or run, when a name
-// cannot be held.
+// cannot be held or the output is one of the inputs.
 template <class Record>
 bool saveWithFileNamesAndRun(Shell& shell, Record& record, const ToolInfo& tool,
                              const std::optional<std::string>& outputName = std::nullopt) {
@@ -83,8 +90,7 @@ bool saveWithFileNamesAndRun(Shell& shell, Record& record, const ToolInfo& tool,
   if (!output) return false;
   record.inputFile = *input;
   record.outputFile = *output;
-  saveDirectiveAndRun(shell, record.encode(), tool);
-  return true;
+  return saveDirectiveAndRun(shell, record.encode(), tool);
 }
 
 }  // namespace ledgra

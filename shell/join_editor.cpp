@@ -73,8 +73,7 @@ class JoinEditor : public RecordEditor<JoinRecord> {
     record_.outputFile = *output;
     record_.inputFile = *inputA;
     record_.inputFileB = *inputB;
-    saveDirectiveAndRun(shell_, record_.encode(), tool_);
-    return true;
+    return saveDirectiveAndRun(shell_, record_.encode(), tool_);
   }
 };
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/console/console.h"
+#include "platform/visible_text.h"
 #include "wind/color_set.h"
 #include "wind/window.h"
 
@@ -50,13 +51,15 @@ void showMessageBox(const std::vector<std::string>& lines) {
   const int fg = mono ? 0 : 15;
   const int bg = mono ? 7 : 4;
   box.setColors(kBoxStyle, fg, bg, fg, bg, fg, bg, fg, bg);
-  for (const auto& line : lines) box.addTopic(line);
+  // Names and typed texts in the lines show their control bytes as "\x1b".
+  for (const auto& line : lines) box.addTopic(visibleText(line));
   box.showAndWait();
 }
 
 std::vector<std::string> wrapForMessageBox(const std::string& text, size_t width) {
+  const std::string shown = visibleText(text);
   std::vector<std::string> lines;
-  for (size_t at = 0; at < text.size(); at += width) lines.push_back(text.substr(at, width));
+  for (size_t at = 0; at < shown.size(); at += width) lines.push_back(shown.substr(at, width));
   if (lines.size() > kMaxBoxLines) {
     const size_t keepFirst = kMaxBoxLines / 2;
     const size_t keepLast = kMaxBoxLines - keepFirst - 1;

@@ -27,12 +27,13 @@ std::string messageText(int n, int ioError);
 
 // Shows `lines` in the shell's message box (white on red, black on light
 // grey on a monochrome screen) and waits for PgDn, Esc or the right button.
-// The box has a blank row and the paging prompt below the lines.
+// The box has a blank row and the paging prompt below the lines. Control
+// bytes in the lines are shown as "\x1b" and the like (visibleText).
 void showMessageBox(const std::vector<std::string>& lines);
 
-// `text` cut into lines of at most `width` characters that fit the message
-// box; a text too long for it keeps its first and last lines with "..."
-// between them.
+// `text`, its control bytes shown visibly, cut into lines of at most
+// `width` characters that fit the message box; a text too long for it keeps
+// its first and last lines with "..." between them.
 std::vector<std::string> wrapForMessageBox(const std::string& text, size_t width);
 
 // Shows message n in the message box.

@@ -55,6 +55,19 @@ TEST_F(MessageTest, ALongTextIsWrappedToFitTheBox) {
   EXPECT_EQ(many[6], "...");
 }
 
+TEST_F(MessageTest, ControlBytesInTheBoxAreShownVisibly) {
+  std::string row;
+  then([&] { row = screen().text(10, 11, 30); });
+  screen().pushKey(kbPgDn);
+  showMessageBox({"name\x1b]0;x\a.txt"});
+  EXPECT_EQ(row.substr(0, 22), "name\\x1b]0;x\\x07.txt \xBA");
+  // Wrapped after escaping, so that the longer text still fits the box.
+  const auto lines = wrapForMessageBox(std::string(60, 'n') + "\x1b", 64);
+  EXPECT_EQ(lines, (std::vector<std::string>{std::string(60, 'n') + "\\x1b"}));
+  EXPECT_EQ(wrapForMessageBox(std::string(62, 'n') + "\x1b", 64),
+            (std::vector<std::string>{std::string(62, 'n') + "\\x", "1b"}));
+}
+
 TEST_F(MessageTest, TheStatusLineShowsTheLastSeventyCharactersOfThePreview) {
   ShellState state;
   std::string preview;

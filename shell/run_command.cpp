@@ -1,5 +1,6 @@
 #include "shell/run_command.h"
 
+#include "platform/visible_text.h"
 #include "shell/messages.h"
 #include "shell/shell_quote.h"
 #include "tools/frame/tool_catalogue.h"
@@ -91,7 +92,7 @@ void runChild(ShellState& state, ChildHost& host, bool isShell, bool redirectOut
     result = host.runInteractiveShell(kDosShellPromptTitle);
   } else {
     // The combiner's own output goes to the output file.
-    if (redirectOut) session.write("Running " + std::string(firstCommandWord(state.commandLine)) + "\n");
+    if (redirectOut) session.write("Running " + visibleText(firstCommandWord(state.commandLine)) + "\n");
     result = host.runCommandLine(state.commandLine);
   }
   if (const int message = runResultMessage(result); message != 0) {

@@ -95,6 +95,18 @@ TEST_F(RunCommandTest, TheLineCombinerGetsInputAAndTheOutputRedirected) {
   }
 }
 
+// The shell's own line about the combiner shows a directory's control
+// bytes visibly instead of sending them to the terminal.
+TEST_F(RunCommandTest, TheRunningLineShowsControlBytesVisibly) {
+  dir().write("in.txt", "one\r\n");
+  openA(state(), here("in.txt"));
+  state().outputName = "out.txt";
+  state().commandLine = "'/opt/\x1b]0;x\a/ZvComb' 2 \"\"";
+  screen().pushKey('x');
+  runCommand(state(), host);
+  EXPECT_EQ(host.transcript, "Running '/opt/\\x1b]0;x\\x07/ZvComb' \nAny key to continue...");
+}
+
 TEST(StartsCombiner, OnlyTheProgramWordCounts) {
   const struct {
     const char* line;

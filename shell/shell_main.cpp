@@ -29,4 +29,4 @@ int runOnTerminal() {
 
 }  // namespace
 
-int main() { return ledgra::runGuarded(runOnTerminal); }
+int main() { return ledgra::runGuarded("Ledgra", runOnTerminal); }

@@ -17,5 +17,5 @@ std::unique_ptr<ledgra::Console> openTerminal(std::string& error) {
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   return ledgra::runGuarded(
-      [&] { return ledgra::runViewer(arguments, openTerminal, ledgra::configFilePath()); });
+      "ZvView", [&] { return ledgra::runViewer(arguments, openTerminal, ledgra::configFilePath()); });
 }

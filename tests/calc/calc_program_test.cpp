@@ -30,16 +30,6 @@ testing::RunResult runCalc(const TempDir& dir, const CalcRecord& record, const s
   return runProgram(programPath("ZvCalc"), {dir.file("calc.dir")});
 }
 
-TEST(CalcProgram, BannerWithoutArgument) {
-  for (const char* name : {"ZvCalc", "ZvCalc2"}) {
-    const auto result = runProgram(programPath(name), {});
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out,
-              "ZVCalc Version 2.0a\nLedgra data tools for fixed-column text files\n"
-              "Command file required.\n");
-  }
-}
-
 struct FieldCase {
   const char* name;
   std::string equation;
@@ -161,7 +151,9 @@ TEST(CalcProgram, UnreadableNumberEndsTheRunWithExitCode1) {
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(dir.read("out.txt"),
             "11\r\ninvalid expression - getreal. line = (" + nines + nines + ")\r\n");
-  EXPECT_EQ(result.out + result.err, "");
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "ZvCalc: line 2 of " + dir.file("in.txt") +
+                            " gives a number that cannot be read; the results end there\n");
 }
 
 TEST(CalcProgram, ConMeansStandardOutput) {
@@ -186,15 +178,13 @@ TEST(CalcProgram, AnyNonZeroByteMeansRealOutput) {
   EXPECT_EQ(dir.read("out.txt"), "2.00\r\n");
 }
 
+// The calculation's own file problems; those of every tool's frame are in
+// the frame table.
 TEST(CalcProgram, FileProblemsAreReported) {
   TempDir dir;
   const auto good = calcRecord(dir, "1", false).encode();
   std::string longer(good.begin(), good.end());
   longer += "more bytes";
-  std::string tooMany(good.begin(), good.end());
-  tooMany[CalcRecord::kFieldCount] = 51;
-  CalcRecord missingInput = calcRecord(dir, "1", false);
-  missingInput.inputFile = dir.file("missing.txt");
   CalcRecord badOutput = calcRecord(dir, "1", false);
   badOutput.outputFile = dir.file("no-such-dir/out.txt");
   CalcRecord fullDisk = calcRecord(dir, "1", false);
@@ -206,27 +196,22 @@ TEST(CalcProgram, FileProblemsAreReported) {
 
   struct FileCase {
     const char* name;
-    std::string directive;  // written to the directive file unless empty
+    std::string directive;
     int exitCode;
-    const char* errorPart;
+    std::string err;
   } cases[] = {
       {"exact size", std::string(good.begin(), good.end()), 0, ""},
       {"extra bytes", longer, 0, ""},
-      {"short record", std::string(good.begin(), good.begin() + 518), 100, "Runtime error 100"},
-      {"count above 50", tooMany, 100, "fieldCount"},
-      {"missing directive", "", 2, "Runtime error 2"},
-      {"missing input", text(missingInput), 2, "missing.txt"},
-      {"uncreatable output", text(badOutput), 3, "no-such-dir/out.txt"},
-      {"full disk", text(fullDisk), 101, "Runtime error 101"},
+      {"uncreatable output", text(badOutput), 3, "ZvCalc: Runtime error 3: path not found: " + badOutput.outputFile + "\n"},
+      {"full disk", text(fullDisk), 101, "ZvCalc: Runtime error 101: disk write error: /dev/full\n"},
   };
   dir.write("in.txt", "x\r\n");
   for (const auto& c : cases) {
     std::filesystem::remove(dir.file("out.txt"));
-    std::filesystem::remove(dir.file("calc.dir"));
-    if (!c.directive.empty()) dir.write("calc.dir", c.directive);
+    dir.write("calc.dir", c.directive);
     const auto result = runProgram(programPath("ZvCalc"), {dir.file("calc.dir")});
     EXPECT_EQ(result.exitCode, c.exitCode) << c.name;
-    EXPECT_NE(result.err.find(c.errorPart), std::string::npos) << c.name << ": " << result.err;
+    EXPECT_EQ(result.err, c.err) << c.name;
     if (c.exitCode == 0) {
       EXPECT_EQ(dir.read("out.txt"), "1\r\n") << c.name;
     }

@@ -58,19 +58,24 @@ TEST(CombProgram, LargestCount) {
 TEST(CombProgram, BadCounts) {
   const struct {
     const char* count;
-    const char* errorPart;  // "" when nothing may be said
+    const char* err;
   } cases[] = {
-      {"x", ""},      {"", ""},       {"3 ", ""},      {"1.5", ""},     {"--2", ""},
-      {"32768", "32767"}, {"$8000", "32767"}, {"99999999999", "32767"}, {"$FFFFFFFF", "32767"},
+      {"x", "ZvComb: the line count x is not a number\n"},
+      {"", "ZvComb: the line count  is not a number\n"},
+      {"3 ", "ZvComb: the line count 3  is not a number\n"},
+      {"1.5", "ZvComb: the line count 1.5 is not a number\n"},
+      {"--2", "ZvComb: the line count --2 is not a number\n"},
+      {"\x1b[2J", "ZvComb: the line count \\x1b[2J is not a number\n"},
+      {"32768", "ZvComb: the line count 32768 is above 32767\n"},
+      {"$8000", "ZvComb: the line count $8000 is above 32767\n"},
+      {"99999999999", "ZvComb: the line count 99999999999 is above 32767\n"},
+      {"$FFFFFFFF", "ZvComb: the line count $FFFFFFFF is above 32767\n"},
   };
   for (const auto& c : cases) {
     const auto result = runProgram(programPath("ZvComb"), {c.count, ","}, {.input = "a\r\nb\r\n"});
     EXPECT_EQ(result.exitCode, 1) << c.count;
     EXPECT_EQ(result.out, "") << c.count;
-    if (c.errorPart[0] == '\0')
-      EXPECT_EQ(result.err, "") << c.count;
-    else
-      EXPECT_NE(result.err.find(c.errorPart), std::string::npos) << c.count << ": " << result.err;
+    EXPECT_EQ(result.err, c.err) << c.count;
   }
 }
 

@@ -9,7 +9,6 @@
 namespace ledgra {
 namespace {
 
-using testing::bannerOf;
 using testing::programPath;
 using testing::runFilter;
 using testing::runProgram;
@@ -17,14 +16,6 @@ using testing::TempDir;
 
 testing::FilterRun runCsv(const TempDir& dir, std::vector<CsvField> fields, const std::string& input) {
   return runFilter(dir, "ZvCSV", CsvRecord{"", "", std::move(fields)}, input);
-}
-
-TEST(CsvProgram, BannerWithoutArgument) {
-  for (const char* name : {"ZvCSV", "ZvCsv"}) {
-    const auto result = runProgram(programPath(name), {});
-    EXPECT_EQ(result.exitCode, 0) << name;
-    EXPECT_EQ(result.out, bannerOf("ZvCSV version 2.0a")) << name;
-  }
 }
 
 TEST(CsvProgram, FieldsOfOneLine) {
@@ -78,33 +69,6 @@ TEST(CsvProgram, EveryInputLineGivesOneLine) {
   for (const auto& c : cases) {
     TempDir dir;
     EXPECT_EQ(runCsv(dir, {{1, 3, kCsvAlpha}}, c.input).output, c.expected) << c.name;
-  }
-}
-
-TEST(CsvProgram, BadDirectivesAndInputs) {
-  TempDir dir;
-  dir.write("in.txt", "abc\r\n");
-  const std::vector<CsvField> fields = {{1, 3, kCsvAlpha}};
-  const RecordBytes good = CsvRecord{dir.file("in.txt"), dir.file("out.txt"), fields}.encode();
-  RecordBytes tooMany = good;
-  tooMany[CsvRecord::kFieldCount] = 51;
-  const struct {
-    const char* name;
-    RecordBytes directive;
-    int exitCode;
-    const char* errorPart;
-  } cases[] = {
-      {"count above 50", tooMany, 100, "fieldCount above 50"},
-      {"input cannot be opened", CsvRecord{dir.file("missing.txt"), dir.file("out.txt"), fields}.encode(), 1, ""},
-      {"short record", RecordBytes(good.begin(), good.begin() + CsvRecord::kFieldCount), 100, "Runtime error 100"},
-  };
-  for (const auto& c : cases) {
-    dir.write("out.txt", "keep me");
-    dir.write("tool.dir", c.directive);
-    const auto result = runProgram(programPath("ZvCSV"), {dir.file("tool.dir")});
-    EXPECT_EQ(result.exitCode, c.exitCode) << c.name;
-    EXPECT_NE(result.err.find(c.errorPart), std::string::npos) << c.name << ": " << result.err;
-    EXPECT_EQ(dir.read("out.txt"), "keep me") << c.name;
   }
 }
 

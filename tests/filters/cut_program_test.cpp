@@ -25,16 +25,6 @@ testing::RunResult runCut(const TempDir& dir, const CutRecord& record, const std
   return runProgram(programPath("ZvTU"), {dir.file("cut.dir")});
 }
 
-TEST(CutProgram, BannerWithoutArgument) {
-  for (const char* name : {"ZvTU", "ZvTU2"}) {
-    const auto result = runProgram(programPath(name), {});
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out,
-              "ZvTU version 2.0a\nLedgra data tools for fixed-column text files\n"
-              "Command file required.\n");
-  }
-}
-
 struct CutCase {
   const char* name;
   std::string input;
@@ -98,58 +88,31 @@ TEST(CutProgram, EmptyNamesUseStandardStreams) {
   EXPECT_EQ(result.out, "efg-\r\n");
 }
 
-TEST(CutProgram, MissingInputLeavesOutputUntouched) {
-  TempDir dir;
-  CutRecord record = fiveToSevenThenDash(dir);
-  record.inputFile = dir.file("missing.txt");
-  dir.write("out.txt", "keep me");
-  dir.write("cut.dir", record.encode());
-  const auto result = runProgram(programPath("ZvTU"), {dir.file("cut.dir")});
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(dir.read("out.txt"), "keep me");
-}
-
-TEST(CutProgram, DirectiveFileProblems) {
+// Directive files the tool reads; those it refuses are in the frame table.
+TEST(CutProgram, DirectiveFileSizesAndLengths) {
   TempDir dir;
   const auto good = fiveToSevenThenDash(dir).encode();
   std::string longer(good.begin(), good.end());
   longer += "trailing bytes that carry nothing";
-  std::string tooMany(good.begin(), good.end());
-  tooMany[CutRecord::kFieldCount] = 51;
   std::string oversizedLengths(good.begin(), good.end());
   oversizedLengths[CutRecord::kFields + 1] = static_cast<char>(255);  // literal length
   oversizedLengths[CutRecord::kFields] = 1;
-  std::filesystem::create_directory(dir.file("adir"));
-
-  struct DirectiveCase {
+  const struct {
     const char* name;
-    const char* path;
-    std::string directive;  // written to `path` unless it is "adir" or missing
-    int exitCode;
-    const char* errorPart;
-    size_t outputSize;  // of out.txt when the run succeeds
+    std::string directive;
+    size_t outputSize;
   } cases[] = {
-      {"exact size", "d1", std::string(good.begin(), good.end()), 0, "", 6},
-      {"extra bytes", "d2", longer, 0, "", 6},
-      {"short record", "d3", std::string(good.begin(), good.begin() + 100), 100, "Runtime error 100", 0},
-      {"empty file", "d4", "", 100, "Runtime error 100", 0},
-      {"count above 50", "d5", tooMany, 100, "fieldCount", 0},
+      {"exact size", std::string(good.begin(), good.end()), 6},
+      {"extra bytes", longer, 6},
       // The literal reads as its 40-character capacity, then '-' and CR LF.
-      {"oversized literal length", "d6", oversizedLengths, 0, "", 43},
-      {"missing file", "nothing-here", "", 2, "Runtime error 2", 0},
-      {"a directory", "adir", "", 5, "Runtime error 5", 0},
+      {"oversized literal length", oversizedLengths, 43},
   };
   dir.write("in.txt", "abcdefgh\r\n");
   for (const auto& c : cases) {
-    std::filesystem::remove(dir.file("out.txt"));
-    if (c.path[0] == 'd') dir.write(c.path, c.directive);
-    const auto result = runProgram(programPath("ZvTU"), {dir.file(c.path)});
-    EXPECT_EQ(result.exitCode, c.exitCode) << c.name;
-    EXPECT_NE(result.err.find(c.errorPart), std::string::npos) << c.name << ": " << result.err;
-    if (c.exitCode == 0)
-      EXPECT_EQ(dir.read("out.txt").size(), c.outputSize) << c.name;
-    else
-      EXPECT_FALSE(dir.exists("out.txt")) << c.name;
+    dir.write("cut.dir", c.directive);
+    const auto result = runProgram(programPath("ZvTU"), {dir.file("cut.dir")});
+    EXPECT_EQ(result.exitCode, 0) << c.name << ": " << result.err;
+    EXPECT_EQ(dir.read("out.txt").size(), c.outputSize) << c.name;
   }
 }
 
@@ -159,7 +122,7 @@ TEST(CutProgram, FullDiskIsReported) {
   record.outputFile = "/dev/full";
   const auto result = runCut(dir, record, "abcdefgh\r\n");
   EXPECT_EQ(result.exitCode, 101);
-  EXPECT_NE(result.err.find("Runtime error 101"), std::string::npos);
+  EXPECT_EQ(result.err, "ZvTU: Runtime error 101: disk write error: /dev/full\n");
 }
 
 TEST(CutProgram, UncreatableOutputIsReported) {
@@ -168,7 +131,7 @@ TEST(CutProgram, UncreatableOutputIsReported) {
   record.outputFile = dir.file("no-such-dir/out.txt");
   const auto result = runCut(dir, record, "abcdefgh\r\n");
   EXPECT_EQ(result.exitCode, 3);  // the directory is missing: path not found
-  EXPECT_NE(result.err.find("no-such-dir/out.txt"), std::string::npos);
+  EXPECT_EQ(result.err, "ZvTU: Runtime error 3: path not found: " + record.outputFile + "\n");
 }
 
 }  // namespace

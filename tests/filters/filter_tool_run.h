@@ -26,9 +26,4 @@ FilterRun runFilter(const TempDir& dir, const std::string& program, Record recor
   return run;
 }
 
-// The three banner lines every tool shows when started without an argument.
-inline std::string bannerOf(const std::string& firstLine) {
-  return firstLine + "\nLedgra data tools for fixed-column text files\nCommand file required.\n";
-}
-
 }  // namespace ledgra::testing

@@ -31,16 +31,6 @@ testing::RunResult runFind(const TempDir& dir, const RecordBytes& directive, con
   return runProgram(programPath("ZvFind"), {dir.file("find.dir")});
 }
 
-TEST(FindProgram, BannerWithoutArgument) {
-  for (const char* name : {"ZvFind", "ZvFind2"}) {
-    const auto result = runProgram(programPath(name), {});
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out,
-              "ZvFind version 2.0a\nLedgra data tools for fixed-column text files\n"
-              "Command file required.\n");
-  }
-}
-
 struct FindCase {
   const char* name;
   bool ignoreCase;
@@ -118,32 +108,6 @@ TEST(FindProgram, FiftyConditions) {
   conditions.back() = condition(kConnectiveAnd, kOperatorIn, 1, 255, "q");
   runFind(dir, findRecord(dir, false, conditions).encode(), "a\r\nqa\r\nxqa\r\naq\r\n");
   EXPECT_EQ(dir.read("out.txt"), "qa\r\naq\r\n");
-}
-
-TEST(FindProgram, BrokenDirectivesAndMissingInput) {
-  TempDir dir;
-  RecordBytes tooMany = findRecord(dir, false, {first(kOperatorEqual, 1, 1, "a")}).encode();
-  tooMany[FindRecord::kConditionCount] = 51;
-  const RecordBytes good = findRecord(dir, false, {first(kOperatorEqual, 1, 1, "a")}).encode();
-  RecordBytes missingInput = good;
-  missingInput[FindRecord::kInputFile + 1] = '\x01';  // a name no file has
-  const struct {
-    const char* name;
-    RecordBytes directive;
-    int exitCode;
-    const char* errorPart;
-  } cases[] = {
-      {"count above 50", tooMany, 100, "conditionCount"},
-      {"short record", RecordBytes(good.begin(), good.begin() + 2461), 100, "Runtime error 100"},
-      {"missing input", missingInput, 1, ""},
-  };
-  for (const auto& c : cases) {
-    dir.write("out.txt", "keep me");
-    const auto result = runFind(dir, c.directive, "abc\r\n");
-    EXPECT_EQ(result.exitCode, c.exitCode) << c.name;
-    EXPECT_NE(result.err.find(c.errorPart), std::string::npos) << c.name << ": " << result.err;
-    EXPECT_EQ(dir.read("out.txt"), "keep me") << c.name;
-  }
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 namespace ledgra {
 namespace {
 
-using testing::bannerOf;
 using testing::programPath;
 using testing::runFilter;
 using testing::runProgram;
@@ -17,12 +16,6 @@ std::string repeated(const std::string& piece, int times) {
   std::string text;
   for (int i = 0; i < times; ++i) text += piece;
   return text;
-}
-
-TEST(FixProgram, BannerWithoutArgument) {
-  const auto result = runProgram(programPath("ZvFix"), {});
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.out, bannerOf("ZvFix version 2.0a"));
 }
 
 TEST(FixProgram, FieldsPaddedToTheirWidestText) {
@@ -69,15 +62,6 @@ TEST(FixProgram, StandardStreamsWhenNamesAreEmpty) {
   const auto result = runProgram(programPath("ZvFix"), {dir.file("tool.dir")}, {.input = "a bb\nccc d\n"});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out, "a  bb\r\ncccd \r\n");
-}
-
-TEST(FixProgram, MissingInputLeavesOutputUntouched) {
-  TempDir dir;
-  dir.write("out.txt", "keep me");
-  dir.write("tool.dir", FixRecord{dir.file("missing.txt"), dir.file("out.txt"), ""}.encode());
-  const auto result = runProgram(programPath("ZvFix"), {dir.file("tool.dir")});
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(dir.read("out.txt"), "keep me");
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 namespace ledgra {
 namespace {
 
-using testing::bannerOf;
 using testing::programPath;
 using testing::runFilter;
 using testing::runProgram;
@@ -30,23 +29,6 @@ std::string counted(const std::vector<ColumnRange>& fields, bool wholeLine, cons
   const auto run = runFilter(dir, "ZvCntM", CountMultiplesRecord{"", "", wholeLine, fields}, input);
   EXPECT_EQ(run.result.exitCode, 0) << run.result.err;
   return run.output;
-}
-
-TEST(MultiplesPrograms, BannerWithoutArgument) {
-  const struct {
-    const char* program;
-    const char* firstLine;
-  } cases[] = {
-      {"ZvCntM", "ZvCntM version 2.0a"},
-      {"ZvCntM2", "ZvCntM version 2.0a"},
-      {"ZvDelM", "ZvDelM version 2.0a"},
-      {"ZvDelM2", "ZvDelM version 2.0a"},
-  };
-  for (const auto& c : cases) {
-    const auto result = runProgram(programPath(c.program), {});
-    EXPECT_EQ(result.exitCode, 0) << c.program;
-    EXPECT_EQ(result.out, bannerOf(c.firstLine)) << c.program;
-  }
 }
 
 TEST(MultiplesPrograms, RunsOfEqualKeys) {
@@ -157,43 +139,6 @@ TEST(MultiplesPrograms, DeleteMatchesUniqAndAwk) {
     std::erase(ours, '\r');
     EXPECT_LT(peer.out.size(), input.size()) << c.name;  // there were runs to drop
     EXPECT_EQ(ours, peer.out) << c.name;
-  }
-}
-
-TEST(MultiplesPrograms, BadDirectivesAndInputs) {
-  TempDir dir;
-  dir.write("in.txt", "A1\r\n");
-  using MakeRecord = RecordBytes (*)(const std::string& input, const std::string& output);
-  const std::pair<const char*, MakeRecord> tools[] = {
-      {"ZvCntM", [](const std::string& input, const std::string& output) {
-         return CountMultiplesRecord{input, output, true, {{1, 1}}}.encode();
-       }},
-      {"ZvDelM", [](const std::string& input, const std::string& output) {
-         return DeleteMultiplesRecord{input, output, {{1, 1}}}.encode();
-       }},
-  };
-  for (const auto& [program, makeRecord] : tools) {
-    const RecordBytes good = makeRecord(dir.file("in.txt"), dir.file("out.txt"));
-    RecordBytes tooMany = good;
-    tooMany[CountMultiplesRecord::kFieldCount] = 51;  // the same offset in both records
-    const struct {
-      const char* name;
-      RecordBytes directive;
-      int exitCode;
-      const char* errorPart;
-    } cases[] = {
-        {"count above 50", tooMany, 100, "fieldCount above 50"},
-        {"input cannot be opened", makeRecord(dir.file("missing.txt"), dir.file("out.txt")), 1, ""},
-        {"short record", RecordBytes(good.begin(), good.end() - 1), 100, "Runtime error 100"},
-    };
-    for (const auto& c : cases) {
-      dir.write("out.txt", "keep me");
-      dir.write("tool.dir", c.directive);
-      const auto result = runProgram(programPath(program), {dir.file("tool.dir")});
-      EXPECT_EQ(result.exitCode, c.exitCode) << program << ": " << c.name;
-      EXPECT_NE(result.err.find(c.errorPart), std::string::npos) << program << ": " << result.err;
-      EXPECT_EQ(dir.read("out.txt"), "keep me") << program << ": " << c.name;
-    }
   }
 }
 

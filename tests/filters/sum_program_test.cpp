@@ -29,16 +29,6 @@ RecordBytes sumDirective(const TempDir& dir, std::vector<SumField> fields) {
   return SumRecord{dir.file("in.txt"), dir.file("out.txt"), std::move(fields)}.encode();
 }
 
-TEST(SumProgram, BannerWithoutArgument) {
-  for (const char* name : {"ZvSum", "ZvSum2"}) {
-    const auto result = runProgram(programPath(name), {});
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out,
-              "ZvSum version 2.0a\nLedgra data tools for fixed-column text files\n"
-              "Command file required.\n");
-  }
-}
-
 struct SumCase {
   const char* name;
   std::vector<SumField> fields;
@@ -97,32 +87,6 @@ TEST(SumProgram, FiftyFields) {
     expected += i % 2 ? std::to_string(2 * digit) + ".00 " : std::to_string(2 * digit) + " ";
   }
   EXPECT_EQ(dir.read("out.txt"), expected + "\r\n");
-}
-
-TEST(SumProgram, BrokenDirectivesAndMissingInput) {
-  TempDir dir;
-  const RecordBytes good = sumDirective(dir, {SumField::integerSum(1, 4)});
-  RecordBytes tooMany = good;
-  tooMany[SumRecord::kFieldCount] = 51;
-  RecordBytes missingInput = good;
-  missingInput[SumRecord::kInputFile + 1] = '\x01';  // a name no file has
-  const struct {
-    const char* name;
-    RecordBytes directive;
-    int exitCode;
-    const char* errorPart;
-  } cases[] = {
-      {"count above 50", tooMany, 100, "fieldCount"},
-      {"short record", RecordBytes(good.begin(), good.begin() + 610), 100, "Runtime error 100"},
-      {"missing input writes no totals", missingInput, 1, ""},
-  };
-  for (const auto& c : cases) {
-    dir.write("out.txt", "keep me");
-    const auto result = runSum(dir, c.directive, "12\r\n");
-    EXPECT_EQ(result.exitCode, c.exitCode) << c.name;
-    EXPECT_NE(result.err.find(c.errorPart), std::string::npos) << c.name << ": " << result.err;
-    EXPECT_EQ(dir.read("out.txt"), "keep me") << c.name;
-  }
 }
 
 }  // namespace

@@ -45,16 +45,6 @@ RunResult runJoin(const TempDir& dir, const JoinRecord& record, const std::strin
   return runProgram(programPath("ZvJoin"), {dir.file("join.dir")}, options);
 }
 
-TEST(JoinProgram, BannerWithoutArgument) {
-  for (const char* name : {"ZvJoin", "ZvJoin2"}) {
-    const auto result = runProgram(programPath(name), {});
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out,
-              "ZVJoin version 2.0a\nLedgra data tools for fixed-column text files\n"
-              "Command file required.\n");
-  }
-}
-
 struct JoinCase {
   const char* name;
   uint8_t method;
@@ -95,7 +85,7 @@ TEST(JoinProgram, MethodsPairLinesAsDescribed) {
     const auto result = runJoin(dir, keyInColumnOne(dir, c.method), c.a, c.b);
     EXPECT_EQ(result.exitCode, 0) << c.name << ": " << result.err;
     EXPECT_EQ(dir.read("out.txt"), c.expected) << c.name;
-    EXPECT_EQ(result.out, "Writing " + dir.file("out.txt") + "...") << c.name;
+    EXPECT_EQ(result.out, "Writing " + dir.file("out.txt") + "...\n") << c.name;
   }
 }
 
@@ -172,33 +162,33 @@ TEST(JoinProgram, FileBFromStandardInput) {
   }
 }
 
-struct RefusalCase {
-  const char* name;
-  std::string directive;
-  bool writeInputs;
-  int exitCode;
-  const char* message;  // on standard output for exit code 1, else standard error
-};
-
+// The join's own refusals; those of every tool's frame (the banner, a
+// short record, a count above 50, a missing input) are in the frame table.
 TEST(JoinProgram, RefusalsCreateNoOutput) {
   TempDir dir;
   auto withMethod = [&](uint8_t method) {
     const RecordBytes bytes = keyInColumnOne(dir, method).encode();
     return std::string(bytes.begin(), bytes.end());
   };
-  std::string countTooLarge = withMethod(kManyToOne);
-  countTooLarge[JoinRecord::kFieldCountA] = 51;
   JoinRecord missingB = keyInColumnOne(dir, kManyToOne);
   missingB.inputFileB = dir.file("no-such-b.txt");
   const RecordBytes missingBBytes = missingB.encode();
-  const RefusalCase cases[] = {
+  const std::string directive = dir.file("join.dir");
+  const struct {
+    const char* name;
+    std::string directive;
+    bool writeInputs;
+    int exitCode;
+    std::string err;
+  } cases[] = {
       {"method 3", withMethod(3), true, 1,
-       "Unknown join method 3 (0 = no keys, 1 = many to one, 2 = many to many)\n"},
-      {"method 255 before any input is opened", withMethod(255), false, 1, "Unknown join method 255"},
-      {"count above 50", countTooLarge, true, 100, "fieldCountA"},
-      {"short directive", withMethod(kManyToOne).substr(0, 452), true, 100, "Runtime error 100"},
-      {"missing A", withMethod(kManyToOne), false, 2, "a.txt"},
-      {"missing B", std::string(missingBBytes.begin(), missingBBytes.end()), true, 2, "no-such-b.txt"},
+       "ZvJoin: the directive file " + directive +
+           " has the unknown join method 3 (0 = no keys, 1 = many to one, 2 = many to many)\n"},
+      {"method 255 before any input is opened", withMethod(255), false, 1,
+       "ZvJoin: the directive file " + directive +
+           " has the unknown join method 255 (0 = no keys, 1 = many to one, 2 = many to many)\n"},
+      {"missing B", std::string(missingBBytes.begin(), missingBBytes.end()), true, 2,
+       "ZvJoin: Runtime error 2: file not found: " + dir.file("no-such-b.txt") + "\n"},
   };
   for (const auto& c : cases) {
     std::filesystem::remove(dir.file("a.txt"));
@@ -209,10 +199,10 @@ TEST(JoinProgram, RefusalsCreateNoOutput) {
     }
     dir.write("out.txt", "keep me");
     dir.write("join.dir", c.directive);
-    const auto result = runProgram(programPath("ZvJoin"), {dir.file("join.dir")});
+    const auto result = runProgram(programPath("ZvJoin"), {directive});
     EXPECT_EQ(result.exitCode, c.exitCode) << c.name;
-    const std::string& said = c.exitCode == 1 ? result.out : result.err;
-    EXPECT_NE(said.find(c.message), std::string::npos) << c.name << ": " << said;
+    EXPECT_EQ(result.out, "") << c.name;
+    EXPECT_EQ(result.err, c.err) << c.name;
     EXPECT_EQ(dir.read("out.txt"), "keep me") << c.name;
   }
 }

@@ -78,15 +78,6 @@ ReportRecord baseRecord(const TempDir& dir) {
   return record;
 }
 
-TEST(ReportProgram, BannerWithoutArgument) {
-  for (const char* name : {"ZvRW", "ZvRW2"}) {
-    const auto result = runProgram(programPath(name), {});
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out,
-              "ZVRW 2.0a\nLedgra data tools for fixed-column text files\nCommand file required.\n");
-  }
-}
-
 TEST(ReportProgram, SmallPagesWithAFooter) {
   TempDir dir;
   ReportRecord record = baseRecord(dir);
@@ -278,33 +269,22 @@ TEST(ReportProgram, PageChecksComeBeforeAnyFile) {
     record.lineSize = static_cast<int16_t>(c.lineSize);
     record.footers = c.footers;
     dir.write("report.dir", record.encode());
+    const std::string message(c.message);
+    const std::string refused = "ZvRW: the directive file " + dir.file("report.dir") + " is refused: " +
+                                message.substr(0, message.size() - 1) + "\n";
     const auto result = runProgram(programPath("ZvRW"), {dir.file("report.dir")});
     EXPECT_EQ(result.exitCode, 1) << c.message;
     EXPECT_EQ(result.out, c.message);
+    EXPECT_EQ(result.err, refused);
     EXPECT_FALSE(dir.exists("rep.txt")) << c.message;
-  }
-}
 
-TEST(ReportProgram, FileProblemsAreRuntimeErrors) {
-  TempDir dir;
-  ReportRecord missingInput = baseRecord(dir);
-  missingInput.inputFile = dir.file("missing.txt");
-  RecordBytes tooMany = baseRecord(dir).encode();
-  tooMany[ReportRecord::kFieldCount] = 51;
-  RecordBytes shortRecord = baseRecord(dir).encode();
-  shortRecord.resize(ReportRecord::kSize - 1);
-  const std::tuple<const char*, RecordBytes, int, const char*> cases[] = {
-      {"missing input", missingInput.encode(), 2, "missing.txt"},
-      {"count above 50", tooMany, 100, "fieldCount"},
-      {"short directive", shortRecord, 100, "Runtime error 100"},
-  };
-  dir.write("in.txt", "x\r\n");
-  for (const auto& [name, directive, exitCode, errorPart] : cases) {
-    dir.write("report.dir", directive);
-    const auto result = runProgram(programPath("ZvRW"), {dir.file("report.dir")});
-    EXPECT_EQ(result.exitCode, exitCode) << name;
-    EXPECT_NE(result.err.find(errorPart), std::string::npos) << name << ": " << result.err;
-    EXPECT_FALSE(dir.exists("rep.txt")) << name;
+    // A report meant for standard output leaves it empty.
+    record.outputFile.clear();
+    dir.write("report.dir", record.encode());
+    const auto toConsole = runProgram(programPath("ZvRW"), {dir.file("report.dir")});
+    EXPECT_EQ(toConsole.exitCode, 1) << c.message;
+    EXPECT_EQ(toConsole.out, "");
+    EXPECT_EQ(toConsole.err, c.message + refused);
   }
 }
 

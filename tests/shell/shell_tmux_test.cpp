@@ -124,6 +124,73 @@ TEST_F(ShellInTmux, ColumnsMarkedOnTheSampleAndCutByTheTool) {
   EXPECT_TRUE(testing::shellTerminalIsUsable(*pane_)) << pane_->screen();
 }
 
+TEST_F(ShellInTmux, AnOutputThatIsInputAIsNotRunByAnEditorOrCombineLines) {
+  dir_.write("data.txt", "abcdefgh\r\n");
+  startShell();
+  typeNameFor("A", "data.txt");
+  typeNameFor("O", "./data.txt");
+  pane_->press("Right");
+  pane_->press("Enter");
+  ASSERT_TRUE(pane_->waitForText("Cols (ZvTU)")) << pane_->screen();
+  pane_->press("Enter");
+  ASSERT_TRUE(pane_->waitForText("ZvTU Options")) << pane_->screen();
+  pane_->type("E");
+  pane_->press("Enter");  // " Execute ZvTU "
+  ASSERT_TRUE(pane_->waitForText("The output file ./data.txt is also input A; nothing was run")) << pane_->screen();
+  pane_->press("PageDown");
+  ASSERT_TRUE(pane_->waitFor([](const std::string& screen) {
+    return screen.find("nothing was run") == std::string::npos;
+  })) << pane_->screen();
+  EXPECT_NE(pane_->screen().find("ZvTU Options"), std::string::npos) << "the editor stays open";
+  pane_->press("Escape");
+  ASSERT_TRUE(waitForLine(25, "Last cmd :")) << pane_->screen();
+
+  // Combine lines, whose redirection would empty input A, is refused too.
+  pane_->type("M");
+  pane_->press("Enter");
+  ASSERT_TRUE(pane_->waitForText("Combine lines")) << pane_->screen();
+  pane_->type("D");
+  pane_->press("Down");
+  pane_->press("Enter");
+  ASSERT_TRUE(pane_->waitForText("The output file ./data.txt is also input A; nothing was run")) << pane_->screen();
+  EXPECT_EQ(pane_->screen().find("Enter line count"), std::string::npos);
+  pane_->press("PageDown");
+  ASSERT_TRUE(pane_->waitFor([](const std::string& screen) {
+    return screen.find("nothing was run") == std::string::npos;
+  })) << pane_->screen();
+  EXPECT_EQ(line(25), "Last cmd :") << "nothing ran";
+  quit();
+  EXPECT_EQ(testing::lastExitCode(*pane_), 0);
+  EXPECT_EQ(dir_.read("data.txt"), "abcdefgh\r\n");
+  EXPECT_FALSE(dir_.exists("Ledgra.tu"));
+}
+
+// What a tool shows before "Any key to continue..." ends its line: the
+// join's "Writing out.txt..." once stood on one line with it.
+TEST_F(ShellInTmux, TheToolsProgressLineEndsBeforeAnyKey) {
+  dir_.write("a.txt", "1a\r\n");
+  dir_.write("b.txt", "1b\r\n");
+  startShell();
+  typeNameFor("A", "a.txt");
+  typeNameFor("B", "b.txt");
+  typeNameFor("O", "out.txt");
+  pane_->type("J");
+  pane_->press("Enter");
+  ASSERT_TRUE(pane_->waitForText("Join(ZvJoin)")) << pane_->screen();
+  pane_->type("J");
+  pane_->press("Enter");
+  ASSERT_TRUE(pane_->waitForText("Run ZvJoin")) << pane_->screen();
+  pane_->type("R");
+  pane_->press("Enter");
+  ASSERT_TRUE(pane_->waitForText("Any key to continue...")) << pane_->screen();
+  EXPECT_EQ(pane_->screen().rfind("Writing out.txt...\nAny key to continue...", 0), 0u) << pane_->screen();
+  pane_->press("Space");
+  ASSERT_TRUE(waitForLine(25, "Last cmd : ")) << pane_->screen();
+  EXPECT_EQ(dir_.read("out.txt"), "\r\n");  // no output fields: an empty line
+  quit();
+  EXPECT_EQ(testing::lastExitCode(*pane_), 0);
+}
+
 TEST_F(ShellInTmux, DosShellAndBackWithExit) {
   startShell();
   pane_->press("Enter");

@@ -50,15 +50,6 @@ std::vector<std::string> distinctLines(int count, size_t width, unsigned seed) {
   return lines;
 }
 
-TEST(SortProgram, BannerWithoutArgument) {
-  for (const char* name : {"ZvSort", "ZvSort2"}) {
-    const auto result = runProgram(programPath(name), {});
-    EXPECT_EQ(result.exitCode, 0) << name;
-    EXPECT_EQ(result.out, "ZVSORT Version 2.0a\nLedgra data tools for fixed-column text files\nCommand file required\n")
-        << name;
-  }
-}
-
 TEST(SortProgram, LinesInKeyOrder) {
   const std::string line300 = std::string(255, 'q') + std::string(45, 'r');
   const struct {
@@ -108,6 +99,9 @@ TEST(SortProgram, RecordSizeBelowTwoReadsNothing) {
     const auto result = runSort(dir, record);
     EXPECT_EQ(result.exitCode, 8) << recordSize;
     EXPECT_EQ(result.out, "\aSort failed.\nIllegal item length. item length must be >= 2.\n") << recordSize;
+    EXPECT_EQ(result.err, "ZvSort: the sort of " + record.inputFile +
+                              " failed (result 8): Illegal item length. item length must be >= 2.\n")
+        << recordSize;
     EXPECT_EQ(dir.read("out.txt"), "keep") << recordSize;
   }
 }
@@ -117,10 +111,14 @@ TEST(SortProgram, LineLongerThanTheRecordHoldsFailsBeforeOutput) {
     int16_t recordSize;
     std::string input;
     std::string message;
+    std::string err;  // "in.txt" stands for the input's full name
   } cases[] = {
-      {80, "a\r\nb\r\n" + std::string(80, 'x') + "\r\nc\r\n", "Line 3 has 80 characters; a record size of 81 or more holds it."},
-      {2, "ab\r\n", "Line 1 has 2 characters; a record size of 3 or more holds it."},
-      {100, std::string(300, 'y'), "Line 1 has 255 characters; a record size of 256 or more holds it."},
+      {80, "a\r\nb\r\n" + std::string(80, 'x') + "\r\nc\r\n", "Line 3 has 80 characters; a record size of 81 or more holds it.",
+       "line 3 of in.txt has 80 characters, more than a record size of 80 holds; nothing was written\n"},
+      {2, "ab\r\n", "Line 1 has 2 characters; a record size of 3 or more holds it.",
+       "line 1 of in.txt has 2 characters, more than a record size of 2 holds; nothing was written\n"},
+      {100, std::string(300, 'y'), "Line 1 has 255 characters; a record size of 256 or more holds it.",
+       "line 1 of in.txt has 255 characters, more than a record size of 100 holds; nothing was written\n"},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -129,6 +127,9 @@ TEST(SortProgram, LineLongerThanTheRecordHoldsFailsBeforeOutput) {
     const auto result = runSort(dir, sortRecord(dir, {asc(1, 1)}, c.recordSize));
     EXPECT_EQ(result.exitCode, 1) << c.message;
     EXPECT_EQ(result.out, "reading, \aSort failed.\n" + c.message + "\n");
+    std::string err = "ZvSort: " + c.err;
+    err.replace(err.find("in.txt"), 6, dir.file("in.txt"));
+    EXPECT_EQ(result.err, err);
     EXPECT_EQ(dir.read("out.txt"), "keep") << c.message;
   }
 }
@@ -156,7 +157,8 @@ TEST(SortProgram, ConIsStandardOutputButConIsAFile) {
   record.outputFile = "CON";
   const auto console = runSort(dir, record);
   EXPECT_EQ(console.exitCode, 0);
-  EXPECT_EQ(console.out, "reading, sorting, a\r\nb\r\n");
+  EXPECT_EQ(console.out, "a\r\nb\r\n");  // only data: the progress goes to standard error
+  EXPECT_EQ(console.err, "reading, sorting, \n");
   EXPECT_EQ(namesIn(dir), (std::set<std::string>{"in.txt", "sort.srt"}));
 
   record.outputFile = "con";
@@ -280,15 +282,13 @@ TEST(SortProgram, InterruptedSortLeavesNoWorkFile) {
   }
 }
 
+// The sort's own file problems; those of every tool's frame (the banner, a
+// missing or short directive file, a count above 50, a missing input) are
+// in the frame table.
 TEST(SortProgram, FileProblems) {
   TempDir dir;
   dir.write("in.txt", "b\r\na\r\n");
   const SortRecord good = sortRecord(dir, {asc(1, 1)});
-  const auto bytes = good.encode();
-  std::string tooManyKeys(bytes.begin(), bytes.end());
-  tooManyKeys[SortRecord::kKeyCount] = 51;
-  SortRecord missingInput = good;
-  missingInput.inputFile = dir.file("missing.txt");
   SortRecord badOutput = good;
   badOutput.outputFile = dir.file("no-such-dir/out.txt");
   const auto encoded = [](const SortRecord& record) {
@@ -297,31 +297,24 @@ TEST(SortProgram, FileProblems) {
   };
   const struct {
     const char* name;
-    std::string directive;  // none: the directive file is missing
+    std::string directive;
     int exitCode;
     std::string out;
-    const char* errorPart;  // "" : nothing on standard error
+    std::string err;
   } cases[] = {
-      {"directive file missing", {}, 1, "", ""},
-      {"directive file short", std::string(bytes.begin(), bytes.begin() + 313), 100, "", "Runtime error 100"},
-      {"more than 50 keys", tooManyKeys, 100, "", "keyCount"},
-      {"input file missing", encoded(missingInput), 2, "", "Runtime error 2"},
       {"output cannot be created", encoded(badOutput), 1,
-       "reading, sorting, writing " + badOutput.outputFile + "... ", ""},
+       "reading, sorting, writing " + badOutput.outputFile + "... \n",
+       "ZvSort: the output file " + badOutput.outputFile + " cannot be created (path not found)\n"},
       {"extra bytes after the record", encoded(good) + "trailing", 0,
        "reading, sorting, writing " + good.outputFile + "... \n", ""},
   };
   for (const auto& c : cases) {
     std::filesystem::remove(dir.file("out.txt"));
-    std::filesystem::remove(dir.file("sort.srt"));
-    if (!c.directive.empty()) dir.write("sort.srt", c.directive);
+    dir.write("sort.srt", c.directive);
     const auto result = runProgram(programPath("ZvSort"), {dir.file("sort.srt")});
     EXPECT_EQ(result.exitCode, c.exitCode) << c.name;
     EXPECT_EQ(result.out, c.out) << c.name;
-    if (*c.errorPart)
-      EXPECT_NE(result.err.find(c.errorPart), std::string::npos) << c.name << ": " << result.err;
-    else
-      EXPECT_EQ(result.err, "") << c.name;
+    EXPECT_EQ(result.err, c.err) << c.name;
     EXPECT_EQ(dir.exists("out.txt"), c.exitCode == 0) << c.name;
   }
 }

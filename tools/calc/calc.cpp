@@ -29,13 +29,18 @@ int calculateLines(const CalcRecord& record, TextReader& input, TextWriter& outp
   std::string line;
   std::string equation;
   EquationEvaluator evaluator;
+  int lineNumber = 0;
   // The end is tested after each line, so an empty input gives one result.
   do {
     input.readLine(line);
+    ++lineNumber;
     substituteFields(record, line, equation);
     try {
       writeResult(output, evaluator.evaluate(equation, output, type), record.realOutput);
     } catch (const UnreadableNumber&) {
+      explainFailure(toolInfo(ToolId::calc).program,
+                     "line " + std::to_string(lineNumber) + " of " + inputDisplayName(record.inputFile) +
+                         " gives a number that cannot be read; the results end there");
       return 1;
     }
   } while (!input.atEnd());
@@ -46,7 +51,7 @@ int calcMain(int argc, char** argv) {
   return runTool(argc, argv, toolInfo(ToolId::calc), [](const RecordBytes& bytes, const std::string& directiveName) {
     const CalcRecord record = decodeDirective<CalcRecord>(bytes, directiveName);
     TextReader input = openTextInput(record.inputFile);
-    TextWriter output = createTextOutput(record.outputFile);
+    TextWriter output = createToolOutput(record.outputFile, directiveName, {{"input file", record.inputFile}});
     const int exitCode = calculateLines(record, input, output);
     output.close();
     return exitCode;

@@ -1,9 +1,9 @@
 #include "tools/filters/comb.h"
 
-#include <cstdio>
-
 #include "platform/number_text.h"
 #include "platform/runtime_error.h"
+#include "tools/frame/tool_catalogue.h"
+#include "tools/frame/tool_console.h"
 
 namespace ledgra {
 
@@ -55,11 +55,13 @@ void combineLines(const CombSettings& settings, TextReader& input, TextWriter& o
 }
 
 int combMain(int argc, char** argv) {
-  return runGuarded([&] {
+  return runGuarded(toolInfo(ToolId::combine).program, [&] {
     const CombSettings settings = readCombArguments(argc, argv);
-    if (settings.status == CombSettings::kCountNotANumber) return 1;
-    if (settings.status == CombSettings::kCountTooLarge) {
-      std::fprintf(stderr, "ZvComb: the line count %s is above %d\n", argv[1], kMaxCombCount);
+    if (settings.status != CombSettings::kFine) {
+      const bool tooLarge = settings.status == CombSettings::kCountTooLarge;
+      explainFailure(toolInfo(ToolId::combine).program,
+                     "the line count " + std::string(argv[1]) +
+                         (tooLarge ? " is above " + std::to_string(kMaxCombCount) : " is not a number"));
       return 1;
     }
     TextReader input = openTextInput("");

@@ -4,25 +4,19 @@
 
 #include <cerrno>
 
+#include "platform/device_output.h"
 #include "platform/file_handle.h"
+#include "platform/file_identity.h"
 
 namespace ledgra {
+namespace {
 
-void consoleWrite(std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t done = ::write(STDOUT_FILENO, text.data(), text.size());
-    if (done < 0) {
-      if (errno == EINTR) continue;
-      throwFileError(errno, "standard output", true);
-    }
-    text.remove_prefix(static_cast<size_t>(done));
-  }
+// " cannot be opened (file not found)" and the like, for a failed open.
+std::string cannotBeOpened(const RuntimeError& error) {
+  return std::string(" cannot be opened (") + dosErrorText(error.number()) + ")";
 }
 
-void consoleWriteLine(std::string_view text) {
-  consoleWrite(text);
-  consoleWrite("\n");
-}
+}  // namespace
 
 RecordBytes readDirectiveRecord(const std::string& name, size_t size) {
   FileHandle file = openForReading(name);
@@ -48,7 +42,7 @@ void throwRecordFormatError(const std::string& directiveName, const RecordFormat
 }
 
 int runTool(int argc, char** argv, const ToolInfo& info, const ToolBody& body) {
-  return runGuarded([&] {
+  return runGuarded(info.program, [&] {
     if (argc < 2) {
       consoleWrite(info.bannerName);
       consoleWriteLine(info.version);
@@ -57,26 +51,58 @@ int runTool(int argc, char** argv, const ToolInfo& info, const ToolBody& body) {
       return 0;
     }
     const std::string directiveName = argv[1];
-    RecordBytes record;
     try {
-      record = readDirectiveRecord(directiveName, info.recordSize);
-    } catch (const RuntimeError& error) {
-      // A record too short is always the report; only the open may end with 1.
-      if (info.directiveFailureExits1 && error.number() != kReadError) return 1;
+      RecordBytes record;
+      try {
+        record = readDirectiveRecord(directiveName, info.recordSize);
+      } catch (const RuntimeError& error) {
+        // A record too short is always the report; only the open may end with 1.
+        if (info.directiveFailureExits1 && error.number() != kReadError)
+          throw ToolFailure("the directive file " + directiveName + cannotBeOpened(error));
+        throw;
+      }
+      const int exitCode = body(record, directiveName);
+      endStatusLine();
+      return exitCode;
+    } catch (const ToolFailure& failure) {
+      explainFailure(info.program, failure.what());
+      return 1;
+    } catch (...) {
+      endStatusLineIfPossible();
       throw;
     }
-    return body(record, directiveName);
   });
 }
 
-bool openToolInput(const ToolInfo& info, const std::string& name, TextReader& reader) {
+TextReader openToolInput(const ToolInfo& info, const std::string& name) {
   try {
-    reader = openTextInput(name);
-    return true;
-  } catch (const RuntimeError&) {
-    if (info.inputFailureExits1) return false;
-    throw;
+    return openTextInput(name);
+  } catch (const RuntimeError& error) {
+    if (!info.inputFailureExits1) throw;
+    throw ToolFailure("the input file " + name + cannotBeOpened(error) + "; nothing was written");
   }
+}
+
+void refuseOutputOverInputs(const std::string& outputName, const std::string& directiveName,
+                            std::initializer_list<ToolInput> inputs) {
+  if (isDeviceName(outputName)) return;
+  const auto output = regularFileIdentity(outputName);
+  if (!output) return;  // standard output, or a file not there yet
+  const auto refuse = [&](std::string_view role) {
+    throw ToolFailure("the output file " + outputName + " is also the " + std::string(role) +
+                      "; nothing was written");
+  };
+  if (regularFileIdentity(directiveName) == output) refuse("directive file");
+  for (const ToolInput& input : inputs) {
+    const auto identity = input.name.empty() ? regularFileIdentity(STDIN_FILENO) : regularFileIdentity(input.name);
+    if (identity == output) refuse(input.role);
+  }
+}
+
+TextWriter createToolOutput(const std::string& outputName, const std::string& directiveName,
+                            std::initializer_list<ToolInput> inputs) {
+  refuseOutputOverInputs(outputName, directiveName, inputs);
+  return createTextOutput(outputName);
 }
 
 }  // namespace ledgra

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -10,15 +12,20 @@
 #include "platform/text_writer.h"
 #include "tools/frame/record_codec.h"
 #include "tools/frame/tool_catalogue.h"
+#include "tools/frame/tool_console.h"
 
 namespace ledgra {
 
 // Banner line 2, the same in every tool.
 inline constexpr std::string_view kMakerLine = "Ledgra data tools for fixed-column text files";
 
-// Writes text to the console (standard output) at once, unbuffered.
-void consoleWrite(std::string_view text);
-void consoleWriteLine(std::string_view text);
+// A failure that the tool explains in words and ends on with exit code 1:
+// thrown from the open paths, turned by runTool into the one line on
+// standard error that names the program ("ZvTU: " + the text).
+class ToolFailure : public std::runtime_error {
+ public:
+  explicit ToolFailure(const std::string& text) : std::runtime_error(text) {}
+};
 
 // Reads the first `size` bytes of the directive file; a shorter file is
 // run-time error 100.
@@ -35,9 +42,30 @@ int runTool(int argc, char** argv, const ToolInfo& info, const ToolBody& body);
 template <class Record>
 Record decodeDirective(const RecordBytes& bytes, const std::string& directiveName);
 
-// Opens the input named by a record. Returns false when the tool ends with
-// exit code 1 instead of the error report.
-bool openToolInput(const ToolInfo& info, const std::string& name, TextReader& reader);
+// Opens the input named by a record. In the tools whose input failure is
+// exit code 1 a failure is a ToolFailure saying why; otherwise it is the
+// run-time error report.
+TextReader openToolInput(const ToolInfo& info, const std::string& name);
+
+// A file the tool reads, and how its messages call it ("input file",
+// "input file B"). An empty name is standard input.
+struct ToolInput {
+  std::string_view role;
+  const std::string& name;
+};
+
+// Creates the tool's output as createTextOutput does, after making sure it
+// is none of the files the tool reads: not the directive file, not one of
+// `inputs`, by whatever name, "./" prefix, symbolic or hard link. Creating
+// it would empty that input before it is read, so instead the tool ends
+// with a ToolFailure ("the output file in.txt is also the input file;
+// nothing was written") and nothing is created. A device (CON, LST, AUX)
+// and standard output are never one of the inputs.
+TextWriter createToolOutput(const std::string& outputName, const std::string& directiveName,
+                            std::initializer_list<ToolInput> inputs);
+// The check alone, for a tool that creates its output later.
+void refuseOutputOverInputs(const std::string& outputName, const std::string& directiveName,
+                            std::initializer_list<ToolInput> inputs);
 
 // The whole frame for the filter tools: names at offsets 0 and 80, one input,
 // one output, and `process` doing the tool's work between opening and
@@ -49,9 +77,8 @@ template <class Record>
 int runFilterTool(int argc, char** argv, const ToolInfo& info, const FilterProcess<Record>& process) {
   return runTool(argc, argv, info, [&](const RecordBytes& bytes, const std::string& directiveName) {
     Record record = decodeDirective<Record>(bytes, directiveName);
-    TextReader input(memorySource({}));
-    if (!openToolInput(info, record.inputFile, input)) return 1;
-    TextWriter output = createTextOutput(record.outputFile);
+    TextReader input = openToolInput(info, record.inputFile);
+    TextWriter output = createToolOutput(record.outputFile, directiveName, {{"input file", record.inputFile}});
     process(record, input, output);
     output.close();
     return 0;

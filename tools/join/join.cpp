@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/visible_text.h"
 #include "tools/frame/column_text.h"
-#include "tools/frame/console_screen.h"
 
 namespace ledgra {
 
@@ -113,8 +113,8 @@ class JoinRun {
   std::string line_;
 };
 
-std::string unknownMethodMessage(int method) {
-  return "Unknown join method " + std::to_string(method) +
+std::string unknownMethodMessage(const std::string& directiveName, int method) {
+  return "the directive file " + directiveName + " has the unknown join method " + std::to_string(method) +
          " (0 = no keys, 1 = many to one, 2 = many to many)";
 }
 
@@ -127,21 +127,21 @@ void joinFiles(const JoinRecord& record, TextReader& inputA, TextReader& inputB,
 int joinMain(int argc, char** argv) {
   return runTool(argc, argv, toolInfo(ToolId::join), [](const RecordBytes& bytes, const std::string& directiveName) {
     const JoinRecord record = decodeDirective<JoinRecord>(bytes, directiveName);
-    if (record.joinMethod > JoinRecord::kManyToMany) {
-      consoleWriteLine(unknownMethodMessage(record.joinMethod));
-      return 1;
-    }
+    if (record.joinMethod > JoinRecord::kManyToMany)
+      throw ToolFailure(unknownMethodMessage(directiveName, record.joinMethod));
     TextReader inputA = openTextInput(record.inputFile);
     TextReader inputB = openTextInput(record.inputFileB, kJoinBufferB);
     // Many to many seeks B back; a B that cannot seek (a pipe) fails here,
     // before the output is created, rather than at the first repeated key.
     if (record.joinMethod == JoinRecord::kManyToMany) inputB.seek(0);
     // "CON" and "LST" are devices; any other name is a file created anew.
-    TextWriter output = createTextOutput(record.outputFile);
+    TextWriter output = createToolOutput(record.outputFile, directiveName,
+                                         {{"input file A", record.inputFile}, {"input file B", record.inputFileB}});
+    routeStatusFor(record.outputFile);
     if (record.outputFile == "CON")
-      clearConsoleScreen();
+      clearScreenForData();
     else
-      consoleWrite("Writing " + record.outputFile + "...");
+      statusWrite("Writing " + visibleText(record.outputFile) + "...");
     joinFiles(record, inputA, inputB, output);
     output.close();
     return 0;

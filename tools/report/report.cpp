@@ -79,13 +79,14 @@ void printReport(const ReportLayout& layout, TextReader& input, TextWriter& outp
 int reportMain(int argc, char** argv, const CalendarDate& today) {
   return runTool(argc, argv, toolInfo(ToolId::report), [&](const RecordBytes& bytes, const std::string& directiveName) {
     const ReportRecord record = decodeDirective<ReportRecord>(bytes, directiveName);
+    routeStatusFor(record.outputFile);
     if (const auto problem = pageSetupProblem(record)) {
-      consoleWriteLine(*problem);
-      return 1;
+      statusWriteLine(*problem);
+      throw ToolFailure("the directive file " + directiveName + " is refused: " + *problem);
     }
     const ReportLayout layout = makeReportLayout(record, datePicture(today));
     TextReader input = openTextInput(record.inputFile);
-    TextWriter output = createTextOutput(record.outputFile);
+    TextWriter output = createToolOutput(record.outputFile, directiveName, {{"input file", record.inputFile}});
     printReport(layout, input, output);
     output.close();
     return 0;

@@ -8,6 +8,7 @@
 #include "platform/device_output.h"
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
+#include "platform/visible_text.h"
 #include "tools/frame/column_text.h"
 
 namespace ledgra {
@@ -29,6 +30,13 @@ std::vector<std::string> failureLines(SortResult result) {
   }
 }
 
+// The failure lines as one sentence, for the explanation on standard error.
+std::string joinedLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : " ") + line;
+  return text;
+}
+
 // A line that does not fit into an item of the record size.
 struct RefusedLine {
   int number;
@@ -48,40 +56,47 @@ class SortRun {
       : record_(record), engine_(engine), item_(static_cast<size_t>(std::max<int>(record.recordSize, 0))) {}
 
   int execute(size_t memoryBudget) {
+    routeStatusFor(record_.outputFile);
     const LineOrder order(record_.keys);
     const SortResult result = engine_.run(
         record_.recordSize, [this] { readInput(); }, order, [this] { writeOutput(); }, memoryBudget);
     if (refused_) {
       reportFailure({refused_->explanation()});
+      explain("line " + std::to_string(refused_->number) + " of " + record_.inputFile + " has " +
+              std::to_string(refused_->length) + " characters, more than a record size of " +
+              std::to_string(record_.recordSize) + " holds; nothing was written");
       return 1;
     }
-    if (outputNotCreated_) return 1;
+    if (outputNotCreated_) {
+      explain("the output file " + record_.outputFile + " cannot be created (" + dosErrorText(*outputNotCreated_) +
+              ")");
+      return 1;
+    }
     if (result != SortOk) {
-      reportFailure(failureLines(result));
+      const std::vector<std::string> lines = failureLines(result);
+      reportFailure(lines);
+      explain("the sort of " + inputDisplayName(record_.inputFile) + " failed (result " + std::to_string(result) +
+              (lines.empty() ? ")" : "): " + joinedLines(lines)));
       return result;
     }
-    if (progressLineOpen_) consoleWriteLine("");
     return 0;
   }
 
  private:
-  void progress(std::string_view text) {
-    consoleWrite(text);
-    progressLineOpen_ = true;
+  void reportFailure(const std::vector<std::string>& lines) {
+    statusWrite(kBell);
+    statusWriteLine("Sort failed.");
+    for (const std::string& line : lines) statusWriteLine(line);
   }
 
-  void reportFailure(const std::vector<std::string>& lines) {
-    consoleWrite(kBell);
-    consoleWriteLine("Sort failed.");
-    for (const std::string& line : lines) consoleWriteLine(line);
-  }
+  void explain(const std::string& text) { explainFailure(toolInfo(ToolId::sort).program, text); }
 
   // Every line of the input becomes one item; the end of the file is tested
   // after each read, so an empty file gives one empty line.
   void readInput() {
     if (record_.inputFile.empty()) return;
     TextReader input = openTextInput(record_.inputFile);
-    progress("reading, ");
+    statusWrite("reading, ");
     const size_t longest = item_.size() - 1;
     std::string line;
     int lineNumber = 0;
@@ -95,7 +110,7 @@ class SortRun {
       packLine(line, item_);
       engine_.put(item_.data());
     } while (engine_.result() == SortOk && !input.atEnd());
-    progress("sorting, ");
+    statusWrite("sorting, ");
   }
 
   void writeOutput() {
@@ -104,18 +119,16 @@ class SortRun {
     const bool device = isDeviceName(name);
     std::optional<DeviceKeyboard> keyboard;
     if (device) keyboard.emplace();
-    if (name == "CON") {
-      clearConsoleScreen();
-      progressLineOpen_ = false;
-    } else {
-      progress("writing " + name + "... ");
-    }
+    if (name == "CON")
+      clearScreenForData();
+    else
+      statusWrite("writing " + visibleText(name) + "... ");
     std::optional<TextWriter> output;
     try {
       output.emplace(createTextOutput(name));
-    } catch (const RuntimeError&) {
+    } catch (const RuntimeError& error) {
       if (device) throw;  // a device that cannot be opened is the error report
-      outputNotCreated_ = true;
+      outputNotCreated_ = error.number();
       return;
     }
     writeSortedLines(*output, keyboard ? &*keyboard : nullptr);
@@ -130,9 +143,9 @@ class SortRun {
       if (engine_.result() != SortOk) return;  // nothing more is written after a failure
       if (deviceKeyboard) {
         if (checkDeviceKeys(*deviceKeyboard) == DeviceKeyAction::Stop) {
-          consoleWriteLine("");
-          consoleWrite(kBell);
-          consoleWriteLine("Returning output ... please hold on");
+          statusWriteLine("");
+          statusWrite(kBell);
+          statusWriteLine("Returning output ... please hold on");
           while (!engine_.atEnd()) engine_.get(item_.data());
           return;
         }
@@ -148,8 +161,7 @@ class SortRun {
   SortEngine& engine_;
   std::vector<uint8_t> item_;
   std::optional<RefusedLine> refused_;
-  bool outputNotCreated_ = false;
-  bool progressLineOpen_ = false;
+  std::optional<int> outputNotCreated_;  // the error number of the create
 };
 
 }  // namespace
@@ -194,6 +206,10 @@ int sortFile(const SortRecord& record, SortEngine& engine, size_t memoryBudget) 
 int sortMain(int argc, char** argv) {
   return runTool(argc, argv, toolInfo(ToolId::sort), [](const RecordBytes& bytes, const std::string& directiveName) {
     const SortRecord record = decodeDirective<SortRecord>(bytes, directiveName);
+    // The sort reads all its input before it creates the output, so the
+    // output may be the input (sorted in place); only the directive file is
+    // kept from being overwritten.
+    refuseOutputOverInputs(record.outputFile, directiveName, {});
     SortEngine engine;
     return sortFile(record, engine);
   });

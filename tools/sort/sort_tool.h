@@ -44,9 +44,10 @@ enum class DeviceKeyAction { Write, Stop };
 DeviceKeyAction checkDeviceKeys(KeyInput& keyboard);
 
 // Sorts the record's input into its output with `engine` and reports on the
-// console. Returns the exit code: 0 when sorted, 1 when the output cannot be
-// created or a line is too long for the record size, else the engine's
-// result number.
+// console (standard error when the lines go to standard output). Returns
+// the exit code: 0 when sorted, 1 when the output cannot be created or a
+// line is too long for the record size, else the engine's result number;
+// every failure is explained by a line on standard error.
 int sortFile(const SortRecord& record, SortEngine& engine, size_t memoryBudget = kDefaultSortMemory);
 
 int sortMain(int argc, char** argv);
