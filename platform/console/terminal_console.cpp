@@ -158,6 +158,11 @@ TerminalOpenResult openTerminalConsole() {
           ""};
 }
 
+int runOnTerminal(const std::function<int()>& body) {
+  TerminalOpenResult opened = openTerminalConsole();
+  return runOnConsole(std::move(opened.console), opened.error, body);
+}
+
 void restoreTerminal() noexcept { terminal_restore::restoreNow(); }
 
 TerminalConsole::TerminalConsole(OpenKey, int inputFd, Palette palette, bool mouseInstalled)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,10 @@ struct TerminalOpenResult {
 // smaller than 80 x 25 it shows a notice in place of the screen. One at a
 // time.
 TerminalOpenResult openTerminalConsole();
+
+// runOnConsole on the terminal: the one way the full-screen programs take
+// the terminal, run, and give it back.
+int runOnTerminal(const std::function<int()>& body);
 
 // Puts the terminal back as the program found it. Idempotent; safe on any
 // exit path (a fatal error report calls it before writing to standard
