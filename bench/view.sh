@@ -57,44 +57,30 @@ view_once() {
 
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-# view LABEL RUNS ...: the medians of RUNS runs of view_once and the
-# largest peak; sets FIRST, LAST and PEAK.
-view() {
-  local label=$1 runs=$2 firsts=() lasts=() peak=0 i
-  shift 2
-  for ((i = 0; i < runs; i++)); do
-    view_once "$@"
-    firsts+=("$FIRST_S")
-    lasts+=("$LAST_S")
-    ((PEAK_KB > peak)) && peak=$PEAK_KB
-  done
-  FIRST=$(median "${firsts[@]}")
-  LAST=$(median "${lasts[@]}")
-  PEAK=$peak
-  printf '%-22s first page %6.3f s   last page %6.3f s   peak %8d KB\n' "$label" "$FIRST" "$LAST" "$PEAK"
-}
-
-# compare NAME FILE FIRST_PATTERN ZVVIEW_LAST LESS_LAST: both viewers on
-# FILE, alternating run by run.
+# compare NAME FILE OURS_FIRST OURS_LAST LESS_FIRST LESS_LAST: both viewers
+# on FILE, alternating run by run; the patterns tell their first and last
+# pages.
 compare() {
-  local name=$1 file=$2 first=$3 ours_last=$4 less_last=$5 runs=${RUNS:-3} i
+  local name=$1 file=$2 ours_first=$3 ours_last=$4 less_first=$5 less_last=$6 runs=${RUNS:-3} i
   local o_first=() o_last=() o_peak=0 l_first=() l_last=() l_peak=0
-  printf '%s (%d KB):\n' "$name" "$(($(stat -c %s "$file") / 1024))"
+  printf '%s (%d KB), median of %d:\n' "$name" "$(($(stat -c %s "$file") / 1024))" "$runs"
   for ((i = 0; i < runs; i++)); do
-    view_once "'$BIN/ZvView' '$file'" "$first" C-NPage "$ours_last" Escape
+    view_once "'$BIN/ZvView' '$file'" "$ours_first" C-NPage "$ours_last" Escape
     o_first+=("$FIRST_S"); o_last+=("$LAST_S"); ((PEAK_KB > o_peak)) && o_peak=$PEAK_KB
-    view_once "less '$file'" "$first" G "$less_last" q
+    view_once "less '$file'" "$less_first" G "$less_last" q
     l_first+=("$FIRST_S"); l_last+=("$LAST_S"); ((PEAK_KB > l_peak)) && l_peak=$PEAK_KB
   done
   local of ol lf ll
   of=$(median "${o_first[@]}"); ol=$(median "${o_last[@]}")
   lf=$(median "${l_first[@]}"); ll=$(median "${l_last[@]}")
-  printf '  %-8s first page %6.3f s   last page %6.3f s   peak %8d KB\n' ZvView "$of" "$ol" "$o_peak"
-  printf '  %-8s first page %6.3f s   last page %6.3f s   peak %8d KB\n' less "$lf" "$ll" "$l_peak"
+  printf '  %-8s first page %6.3f s   to the last page %6.3f s   peak %8d KB\n' ZvView "$of" "$ol" "$o_peak"
+  printf '  %-8s first page %6.3f s   to the last page %6.3f s   peak %8d KB\n' less "$lf" "$ll" "$l_peak"
   printf '  ratio ZvView / less: first page %s, last page %s, peak %s\n' \
     "$(ratio "$of" "$lf")" "$(ratio "$ol" "$ll")" "$(ratio "$o_peak" "$l_peak")"
 }
 
-compare "100,000 numbered lines" "$numbered" "00000001 line 1( |$)" "00100000 line 100000( |$)" "00100000 line 100000( |$)"
-compare "30,000,000 empty lines" "$empty" "Ln +1 Col|^ *$" "Ln 30000000 " "\(END\)"
-compare "1 GiB, 80-byte lines" "$big" "0000000001 fixed" "0013421773 fixed" "0013421773 fixed"
+line1="00000001 line 1( |$)"
+line100000="00100000 line 100000( |$)"
+compare "100,000 numbered lines" "$numbered" "$line1" "$line100000" "$line1" "$line100000"
+compare "30,000,000 empty lines" "$empty" "Ln +1 Col" "Ln 30000000 " "view-empty.txt" "\(END\)"
+compare "1 GiB, 80-byte lines" "$big" "0000000001 fixed" "0013421773 fixed" "0000000001 fixed" "0013421773 fixed"

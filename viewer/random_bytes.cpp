@@ -37,15 +37,15 @@ class PositionedFile final : public RandomBytes {
   std::string name_;
 };
 
-// Bytes in memory; a stream behind them (a pipe) is read on as far as a
-// read asks for.
+// Bytes in memory; a stream behind them (a pipe) is read on when a read
+// reaches the end of what has come so far.
 class SpooledBytes final : public RandomBytes {
  public:
   explicit SpooledBytes(std::string bytes) : bytes_(std::move(bytes)) {}
   SpooledBytes(FileHandle handle, std::string name) : handle_(std::move(handle)), name_(std::move(name)) {}
 
   size_t readAt(uint64_t offset, char* buffer, size_t size) override {
-    while (handle_.isOpen() && bytes_.size() < offset + size) readMore();
+    while (handle_.isOpen() && bytes_.size() <= offset) readMore();
     if (offset >= bytes_.size()) return 0;
     const size_t count = std::min<uint64_t>(size, bytes_.size() - offset);
     std::memcpy(buffer, bytes_.data() + offset, count);

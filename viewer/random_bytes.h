@@ -14,8 +14,8 @@ namespace ledgra {
 class RandomBytes {
  public:
   virtual ~RandomBytes() = default;
-  // Reads up to `size` bytes from `offset` on; fewer only at the end of the
-  // file. A read error is a RuntimeError.
+  // Reads up to `size` bytes from `offset` on, and none only at the end of
+  // the file (a pipe gives what has come). A read error is a RuntimeError.
   virtual size_t readAt(uint64_t offset, char* buffer, size_t size) = 0;
 };
 
