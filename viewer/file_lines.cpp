@@ -5,10 +5,7 @@
 #include <limits>
 #include <new>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "viewer/line_stops.h"
 #include "wind/fatal_error.h"
 
 namespace ledgra {
@@ -21,53 +18,6 @@ constexpr char kEndOfFile = 26;
 constexpr size_t kCacheBlock = 1 << 16;
 constexpr int kEndLengthShift = 62;
 constexpr uint64_t kOffsetMask = (uint64_t{1} << kEndLengthShift) - 1;
-
-bool isStop(char ch) { return ch == kCarriageReturn || ch == kLineFeed || ch == kEndOfFile; }
-
-#if defined(__SSE2__)
-
-// The first CR, LF or Ctrl+Z in [from, end), or end; sixteen bytes at a time.
-const char* findStop(const char* from, const char* end) {
-  const __m128i carriageReturns = _mm_set1_epi8(kCarriageReturn);
-  const __m128i lineFeeds = _mm_set1_epi8(kLineFeed);
-  const __m128i endsOfFile = _mm_set1_epi8(kEndOfFile);
-  while (end - from >= 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-    const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturns), _mm_cmpeq_epi8(bytes, lineFeeds)),
-                                       _mm_cmpeq_epi8(bytes, endsOfFile));
-    if (const int mask = _mm_movemask_epi8(stops)) return from + __builtin_ctz(static_cast<unsigned>(mask));
-    from += 16;
-  }
-  while (from < end && !isStop(*from)) ++from;
-  return from;
-}
-
-#else
-
-// True when a byte of `word` equals the byte repeated in `pattern`.
-bool hasByte(uint64_t word, uint64_t pattern) {
-  constexpr uint64_t kOnes = 0x0101010101010101;
-  constexpr uint64_t kHighs = 0x8080808080808080;
-  const uint64_t x = word ^ pattern;
-  return ((x - kOnes) & ~x & kHighs) != 0;
-}
-
-// The first CR, LF or Ctrl+Z in [from, end), or end; eight bytes at a time.
-const char* findStop(const char* from, const char* end) {
-  constexpr uint64_t kOnes = 0x0101010101010101;
-  while (end - from >= 8) {
-    uint64_t word;
-    std::memcpy(&word, from, sizeof word);
-    if (hasByte(word, kOnes * kCarriageReturn) || hasByte(word, kOnes * kLineFeed) ||
-        hasByte(word, kOnes * kEndOfFile))
-      break;
-    from += 8;
-  }
-  while (from < end && !isStop(*from)) ++from;
-  return from;
-}
-
-#endif
 
 }  // namespace
 
@@ -107,7 +57,7 @@ void FileLines::scanBlock() {
     ++at;
   }
   afterCarriageReturn_ = false;
-  while ((at = findStop(at, end)) != end) {
+  while ((at = findLineStop(at, end)) != end) {
     const uint64_t offset = scanned_ + static_cast<uint64_t>(at - data);
     switch (*at) {
       case kEndOfFile:

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/text_reader.h"
+#include "viewer/line_stops.h"
 #include <gtest/gtest.h>
 
 #include "tests/support/program_runner.h"
@@ -99,6 +100,27 @@ TEST(FileLinesTest, RandomFilesGiveTheTextReadersLinesWhole) {
     int64_t longest = 0;
     for (const std::string& line : whole) longest = std::max<int64_t>(longest, static_cast<int64_t>(line.size()));
     EXPECT_EQ(lines.longestKnown(), longest);
+  }
+}
+
+// Both ways of finding line ends, at every alignment and distance, with
+// bytes that differ from a stop by one bit around.
+TEST(FileLinesTest, LineStopsAreFoundWhereverTheyStand) {
+  std::mt19937 random(7);
+  const std::string near = std::string("\x0b\x0c\x0e\x1b\x1a\x8a\x8d\x9a\r\n", 10);
+  for (int round = 0; round < 3000; ++round) {
+    std::string bytes(static_cast<size_t>(std::uniform_int_distribution<int>(0, 80)(random)), 'x');
+    for (char& byte : bytes) {
+      const int pick = std::uniform_int_distribution<int>(0, 60)(random);
+      if (pick < static_cast<int>(near.size())) byte = near[static_cast<size_t>(pick)];
+      else if (pick < 20) byte = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
+    }
+    const size_t skip = std::min<size_t>(bytes.size(), static_cast<size_t>(round % 17));
+    const char* from = bytes.data() + skip;
+    const char* end = bytes.data() + bytes.size();
+    const char* expected = std::find_if(from, end, [](char ch) { return ch == '\r' || ch == '\n' || ch == '\x1a'; });
+    ASSERT_EQ(findLineStop(from, end), expected) << round;
+    ASSERT_EQ(findLineStopPortable(from, end), expected) << round;
   }
 }
 

@@ -21,11 +21,6 @@ bool ignoreKey(KeyCode) { return false; }
 
 }  // namespace
 
-char BrowseLines::charAt(int64_t n, int64_t col) {
-  const std::string ch = col >= 1 ? text(n, col, 1) : std::string();
-  return ch.empty() ? ' ' : ch.front();
-}
-
 int64_t BrowseWindow::TopicLines::length(int64_t n) {
   return hasLine(n) ? static_cast<int64_t>(window_.topic(static_cast<int>(n)).size()) : 0;
 }
@@ -80,8 +75,8 @@ std::string BrowseWindow::shownPart(int64_t n) {
   return shown;
 }
 
-// The Right key's limit: column 255 as on the screen of old, further on
-// where a longer line has been met.
+// The Right key's limit: column 255, or the end of the longest line met so
+// far when that is further.
 int64_t BrowseWindow::maxColumn() { return std::max<int64_t>(kMaxColumn, lines_->longestKnown()); }
 
 void BrowseWindow::drawTopics(int from) {

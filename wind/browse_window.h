@@ -23,7 +23,7 @@ class BrowseLines {
   // line ends; empty when there is no such line.
   virtual std::string text(int64_t n, int64_t first, size_t size) = 0;
   // Character `col` of line n; a blank outside the line.
-  virtual char charAt(int64_t n, int64_t col);
+  virtual char charAt(int64_t n, int64_t col) = 0;
   // The length of the longest line met so far.
   virtual int64_t longestKnown() = 0;
 };
