@@ -89,7 +89,8 @@ TEST(FileLinesTest, RandomFilesGiveTheTextReadersLinesWhole) {
     const int size = std::uniform_int_distribution<int>(0, 700)(random);
     const bool longRuns = round % 4 == 0;  // lines above 255 characters
     for (int i = 0; i < size; ++i) {
-      const size_t pick = std::uniform_int_distribution<size_t>(0, longRuns ? 20 * alphabet.size() : alphabet.size() - 1)(random);
+      const size_t last = longRuns ? 20 * alphabet.size() : alphabet.size() - 1;
+      const size_t pick = std::uniform_int_distribution<size_t>(0, last)(random);
       bytes += pick < alphabet.size() ? alphabet[pick] : 'x';
     }
     const size_t block = std::uniform_int_distribution<size_t>(1, 9)(random);

@@ -36,8 +36,8 @@ const char* findLineStopPortable(const char* from, const char* end) {
   while (end - from >= 8) {
     uint64_t word;
     std::memcpy(&word, from, sizeof word);
-    if (hasByte(word, kOnes * static_cast<uint8_t>(kCarriageReturn)) || hasByte(word, kOnes * static_cast<uint8_t>(kLineFeed)) ||
-        hasByte(word, kOnes * static_cast<uint8_t>(kEndOfFile)))
+    if (hasByte(word, kOnes * kCarriageReturn) || hasByte(word, kOnes * kLineFeed) ||
+        hasByte(word, kOnes * kEndOfFile))
       break;
     from += 8;
   }

@@ -205,7 +205,9 @@ TEST_F(TerminalConsoleTest, RefusesATerminalThatCannotPositionTheCursor) {
   std::vector<std::string> settings = {"TERM=dumb"};
   const std::string tic = findOnPath("tic");
   if (!tic.empty()) {
-    dir.write("nocup.src", "ledgra-nocup|a terminal without cursor addressing,\n\tcols#80, lines#25, bel=^G, cr=\\r, cud1=\\n,\n");
+    dir.write("nocup.src",
+              "ledgra-nocup|a terminal without cursor addressing,\n"
+              "\tcols#80, lines#25, bel=^G, cr=\\r, cud1=\\n,\n");
     const RunResult compiled = testing::runProgram(tic, {"-o", dir.file("terminfo"), dir.file("nocup.src")});
     ASSERT_EQ(compiled.exitCode, 0) << compiled.err;
     settings.push_back("TERMINFO='" + dir.file("terminfo") + "' TERM=ledgra-nocup");
