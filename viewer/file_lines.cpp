@@ -26,6 +26,7 @@ FileLines::FileLines(std::unique_ptr<RandomBytes> bytes, size_t scanBlock)
 
 bool FileLines::findLine(int64_t n) {
   try {
+    if (block_.empty()) block_.resize(kCacheBlock);
     while (indexedCount() < n && !ended_) scanBlock();
   } catch (const std::bad_alloc&) {
     fatalError(kFatalTopicMemory);
@@ -131,7 +132,6 @@ char FileLines::charAt(int64_t n, int64_t col) {
 // A file that shrank while it is shown gives blanks where its bytes were.
 bool FileLines::byteAt(uint64_t offset, char& byte) {
   if (offset < blockStart_ || offset >= blockStart_ + blockFill_) {
-    if (block_.empty()) block_.resize(kCacheBlock);
     blockStart_ = offset - offset % kCacheBlock;
     blockFill_ = bytes_->readAt(blockStart_, block_.data(), block_.size());
     if (offset >= blockStart_ + blockFill_) return false;
