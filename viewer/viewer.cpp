@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cstdio>
-
 #include "setup/config_file.h"
 #include "viewer/viewer_window.h"
 #include "wind/color_set.h"
@@ -24,16 +22,6 @@ void clearScreen() {
   fillBlank(1, 1, kScreenColumns, kScreenRows, kLightGrey, kBlack);
   gotoXY(1, 1);
 }
-
-// The console for the length of one run; the terminal is given back however
-// the run ends, before any error report is written.
-class InstalledConsole {
- public:
-  explicit InstalledConsole(std::unique_ptr<Console> console) { installConsole(std::move(console)); }
-  ~InstalledConsole() { releaseConsole(); }
-  InstalledConsole(const InstalledConsole&) = delete;
-  InstalledConsole& operator=(const InstalledConsole&) = delete;
-};
 
 }  // namespace
 
@@ -79,13 +67,10 @@ int runViewer(const std::vector<std::string>& arguments, const ConsoleOpener& op
   if (const std::optional<ConfigColors> colors = readConfigFile(configPath)) setConfiguredColors(colors->values);
   std::string error;
   std::unique_ptr<Console> opened = openConsole(error);
-  if (!opened) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  InstalledConsole installed(std::move(opened));
-  viewFile(arguments.front());
-  return 0;
+  return runOnConsole(std::move(opened), error, [&] {
+    viewFile(arguments.front());
+    return 0;
+  });
 }
 
 }  // namespace ledgra

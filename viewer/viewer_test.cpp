@@ -147,16 +147,46 @@ TEST_F(ViewerTest, NameOfNoFileGetsTheMessageOverTheShadedScreen) {
   }
 }
 
-TEST_F(ViewerTest, LinesLongerThanTheScreenScrollUpToColumn255) {
-  std::string longLine;
-  for (int i = 0; i < 300; ++i) longLine += static_cast<char>('a' + i % 26);
-  dir_.write("long.txt", longLine + "\r\nshort\r\n");
-  screen().pushKeys({kbEnd, kbRight});
-  snapshotThen(screen(), {kbEsc});
-  viewFile(dir_.file("long.txt"));
-  EXPECT_EQ(textOf(2), longLine.substr(179, 76));
-  EXPECT_EQ(textOf(3), std::string(76, ' '));
-  EXPECT_EQ(row(25).substr(4, 16), " Ln    1 Col 255");
+// Lines of any length are shown to their end: End, Right and the word keys
+// reach the last column of the longest line, and the status counts on.
+TEST_F(ViewerTest, LongLinesAreShownToTheirEnd) {
+  std::string letters;
+  for (int i = 0; i < 5000; ++i) letters += static_cast<char>('a' + i % 26);
+  std::string words;  // "w0001 w0002 ..." : word n starts at column 6n - 5
+  for (int i = 1; i <= 80; ++i) words += "w" + std::string(4 - std::to_string(i).size(), '0') + std::to_string(i) + " ";
+  words.pop_back();  // 479 characters, the last word at 475
+  const std::string file = letters.substr(0, 300) + "\r\n" + letters + "\r\nshort\r\n" + words + "\r\n";
+  const struct {
+    const char* name;
+    std::vector<KeyCode> keys;  // then
+    KeyCode repeatedKey;        // so many times
+    int repeats;
+    std::string status;  // " Ln ... Col ..."
+    int row;             // of the text area
+    std::string shown;   // at the start of that row
+  } cases[] = {
+      {"End on a 300-character line", {kbEnd}, kbEnd, 0, " Ln    1 Col 300", 1, letters.substr(224, 76)},
+      {"Right past its end goes on towards the longest line's end", {kbEnd}, kbRight, 2, " Ln    1 Col 302", 1,
+       letters.substr(226, 74) + "  "},
+      {"End on a 5,000-character line", {kbDown, kbEnd}, kbEnd, 0, " Ln    2 Col 5000", 2, letters.substr(4924, 76)},
+      {"Right stops at the last column of the longest line", {}, kbRight, 5100, " Ln    1 Col 5000", 2,
+       letters.substr(4924, 76)},
+      {"Ctrl+Right reaches the last word", {kbDown, kbDown, kbDown}, kbCtrlRight, 79, " Ln    4 Col 475", 4,
+       words.substr(399, 76)},
+      {"Ctrl+Left from the end goes back a word", {kbDown, kbDown, kbDown, kbEnd}, kbCtrlLeft, 1, " Ln    4 Col 469", 4,
+       words.substr(393, 76)},
+  };
+  dir_.write("long.txt", file);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    useConsole(3, false);
+    for (const KeyCode key : c.keys) screen().pushKey(key);
+    for (int i = 0; i < c.repeats; ++i) screen().pushKey(c.repeatedKey);
+    snapshotThen(screen(), {kbEsc});
+    viewFile(dir_.file("long.txt"));
+    EXPECT_EQ(row(25).substr(4, c.status.size()), c.status);
+    EXPECT_EQ(textOf(c.row + 1), c.shown);
+  }
 }
 
 TEST_F(ViewerTest, EmptyAndUnreadableFilesShowAnEmptyWindow) {

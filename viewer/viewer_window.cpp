@@ -1,10 +1,7 @@
 #include "viewer/viewer_window.h"
 
-#include <optional>
-
 #include "platform/console/console.h"
 #include "platform/runtime_error.h"
-#include "platform/text_reader.h"
 #include "wind/save_stack.h"
 
 namespace ledgra {
@@ -12,11 +9,11 @@ namespace {
 
 constexpr int kTextRows = 23;
 
-std::optional<TextReader> openSource(const std::string& name) {
+std::unique_ptr<FileLines> openSource(const std::string& name) {
   try {
-    return openTextInput(name);
+    return std::make_unique<FileLines>(fileBytes(openForReading(name), name));
   } catch (const RuntimeError&) {
-    return std::nullopt;
+    return nullptr;
   }
 }
 
@@ -28,11 +25,12 @@ void ViewerWindow::loadFile() {
   setStatusText("FileName : " + fileName_ + " loading...");
   open();
   console().flush();  // the screen is otherwise shown only while waiting for a key
-  if (std::optional<TextReader> source = openSource(fileName_)) {
-    std::string line;
-    while (source->readLine(line)) addTopic(line);
+  setLines(nullptr);
+  source_ = openSource(fileName_);
+  if (source_) {
+    source_->hasLine(rows_ + 1);  // the first page, found while the status says so
+    setLines(source_.get());
   }
-  if (width_ > widthLimit_) width_ = widthLimit_;
   popSavedArea();
   setStatusText("FileName : " + fileName_);
   open();

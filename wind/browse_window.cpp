@@ -11,18 +11,7 @@
 namespace ledgra {
 namespace {
 
-bool isWordChar(char ch) {
-  return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
-}
-
-// Column `col` (from 1) of a line; a blank outside it.
-char charAt(const std::string& line, int col) {
-  return col >= 1 && col <= static_cast<int>(line.size()) ? line[static_cast<size_t>(col - 1)] : ' ';
-}
-
-bool wordCharAt(const std::string& line, int col) { return isWordChar(charAt(line, col)); }
-
-std::string rightAligned(int number, size_t places) {
+std::string rightAligned(int64_t number, size_t places) {
   std::string text = std::to_string(number);
   if (text.size() < places) text.insert(0, places - text.size(), ' ');
   return text;
@@ -31,6 +20,30 @@ std::string rightAligned(int number, size_t places) {
 bool ignoreKey(KeyCode) { return false; }
 
 }  // namespace
+
+int64_t BrowseWindow::TopicLines::length(int64_t n) {
+  return hasLine(n) ? static_cast<int64_t>(window_.topic(static_cast<int>(n)).size()) : 0;
+}
+
+std::string BrowseWindow::TopicLines::text(int64_t n, int64_t first, size_t size) {
+  if (!hasLine(n) || first < 1) return {};
+  const std::string& line = window_.topic(static_cast<int>(n));
+  const auto from = static_cast<size_t>(first - 1);
+  return from < line.size() ? line.substr(from, size) : std::string();
+}
+
+char BrowseWindow::TopicLines::charAt(int64_t n, int64_t col) {
+  if (!hasLine(n)) return ' ';
+  const std::string& line = window_.topic(static_cast<int>(n));
+  return col >= 1 && col <= static_cast<int64_t>(line.size()) ? line[static_cast<size_t>(col - 1)] : ' ';
+}
+
+// Topics are cut to 255 characters.
+int64_t BrowseWindow::TopicLines::longestKnown() { return static_cast<int64_t>(Window::kMaxTopicLength); }
+
+bool BrowseWindow::isWordChar(char ch) {
+  return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
+}
 
 BrowseWindow::BrowseWindow(int x, int y, int rows, int totalWidth) { init(x, y, rows, totalWidth); }
 
@@ -47,38 +60,45 @@ void BrowseWindow::init(int x, int y, int rows, int totalWidth) {
   keyHandler_ = ignoreKey;
 }
 
-int BrowseWindow::topLine() const { return std::max(1, lineNo_ - (caretRow_ - topRow())); }
+void BrowseWindow::setLines(BrowseLines* lines) { lines_ = lines ? lines : &topicLines_; }
 
-int BrowseWindow::firstShownColumn() const { return std::max(1, colNo_ - (caretCol_ - leftColumn())); }
+int64_t BrowseWindow::topLine() const { return std::max<int64_t>(1, lineNo_ - (caretRow_ - topRow())); }
 
-std::string BrowseWindow::shownPart(const std::string& line) const {
-  const size_t first = static_cast<size_t>(firstShownColumn() - 1);
-  std::string shown = first < line.size() ? line.substr(first, static_cast<size_t>(width_)) : std::string();
-  shown.resize(static_cast<size_t>(std::max(width_, 0)), ' ');
+int64_t BrowseWindow::firstShownColumn() const {
+  return std::max<int64_t>(1, colNo_ - (caretCol_ - leftColumn()));
+}
+
+std::string BrowseWindow::shownPart(int64_t n) {
+  const size_t width = static_cast<size_t>(std::max(width_, 0));
+  std::string shown = lines_->text(n, firstShownColumn(), width);
+  shown.resize(width, ' ');
   return shown;
 }
+
+// The Right key's limit: column 255, or the end of the longest line met so
+// far when that is further.
+int64_t BrowseWindow::maxColumn() { return std::max<int64_t>(kMaxColumn, lines_->longestKnown()); }
 
 void BrowseWindow::drawTopics(int from) {
   if (from <= 0) return;
   const std::string blankRow(static_cast<size_t>(std::max(width_, 0)), ' ');
-  const int top = topLine();
+  const int64_t top = topLine();
   for (int i = 0; i < rows_; ++i) {
-    const int line = top + i;
-    const std::string& shown = line <= topicCount() ? shownPart(topic(line)) : blankRow;
+    const int64_t line = top + i;
+    const std::string shown = lines_->hasLine(line) ? shownPart(line) : blankRow;
     writeText(leftColumn(), topRow() + i, colors_.textFg, colors_.textBg, shown);
   }
 }
 
 void BrowseWindow::drawCurrentLine() {
-  writeText(leftColumn(), caretRow_, colors_.textFg, colors_.textBg, shownPart(currentLine()));
+  writeText(leftColumn(), caretRow_, colors_.textFg, colors_.textBg, shownPart(lineNo_));
 }
 
 void BrowseWindow::drawEdgeColumn(bool leftEdge) {
   const int col = leftEdge ? leftColumn() : rightColumn();
-  const int top = topLine();
+  const int64_t top = topLine();
   for (int i = 0; i < rows_; ++i) {
-    const int line = top + i;
-    const char ch = line <= topicCount() ? charAt(topic(line), colNo_) : ' ';
+    const char ch = lines_->charAt(top + i, colNo_);
     writeText(col, topRow() + i, colors_.textFg, colors_.textBg, std::string(1, ch));
   }
 }
@@ -87,7 +107,7 @@ void BrowseWindow::moveCaret(Direction direction) {
   HiddenPointer hidden;
   switch (direction) {
     case Direction::down:
-      if (lineNo_ >= topicCount()) return;
+      if (!lines_->hasLine(lineNo_ + 1)) return;
       ++lineNo_;
       if (++caretRow_ > bottomRow()) {
         for (int row = topRow(); row < bottomRow(); ++row) copyRowCells(leftColumn(), row + 1, row, width_);
@@ -114,7 +134,7 @@ void BrowseWindow::moveCaret(Direction direction) {
       }
       return;
     case Direction::right:
-      if (colNo_ >= kMaxColumn) return;
+      if (colNo_ >= maxColumn()) return;
       ++colNo_;
       if (++caretCol_ > rightColumn()) {
         for (int row = topRow(); row <= bottomRow(); ++row) moveRowCells(leftColumn() + 1, leftColumn(), row, width_ - 1);
@@ -145,11 +165,10 @@ void BrowseWindow::drawStatusLine() {
   statusLength_ = length;
 }
 
-void BrowseWindow::placeCaret() { caretCol_ = x_ + 1 + std::min(colNo_, width_); }
+void BrowseWindow::placeCaret() { caretCol_ = x_ + 1 + static_cast<int>(std::min<int64_t>(colNo_, width_)); }
 
 void BrowseWindow::pageDown() {
-  const int lines = topicCount();
-  if (lineNo_ >= lines) return;
+  if (!lines_->hasLine(lineNo_ + 1)) return;
   const bool onBottomRow = caretRow_ == bottomRow();
   if (onBottomRow) {
     lineNo_ += rows_;
@@ -157,9 +176,10 @@ void BrowseWindow::pageDown() {
     lineNo_ += bottomRow() - caretRow_;
     caretRow_ = bottomRow();
   }
-  if (lineNo_ > lines) {
-    caretRow_ -= lineNo_ - lines;
-    lineNo_ = lines;
+  if (!lines_->hasLine(lineNo_)) {
+    const int64_t last = lines_->count();
+    caretRow_ -= static_cast<int>(lineNo_ - last);
+    lineNo_ = last;
   }
   if (onBottomRow) drawTopics(1);
 }
@@ -171,22 +191,22 @@ void BrowseWindow::pageUp() {
     caretRow_ = topRow();
     return;
   }
-  lineNo_ = std::max(1, lineNo_ - rows_);
+  lineNo_ = std::max<int64_t>(1, lineNo_ - rows_);
   drawTopics(1);
 }
 
 // To the first character of the next word, on the next line when the
 // current one has no more words.
 void BrowseWindow::nextWord() {
-  if (topicCount() == 0) return;
-  while (colNo_ < currentLength() && wordCharAt(currentLine(), colNo_)) ++colNo_;
-  if (colNo_ >= currentLength() && lineNo_ < topicCount()) {
+  if (!lines_->hasLine(1)) return;
+  while (colNo_ < currentLength() && wordCharAt(colNo_)) ++colNo_;
+  if (colNo_ >= currentLength() && lines_->hasLine(lineNo_ + 1)) {
     colNo_ = 1;
     moveCaret(Direction::down);
   }
-  while (colNo_ <= currentLength() && !wordCharAt(currentLine(), colNo_)) ++colNo_;
-  // A line that ends in separators at column 255 leaves nothing beyond.
-  colNo_ = std::min(colNo_, kMaxColumn);
+  while (colNo_ <= currentLength() && !wordCharAt(colNo_)) ++colNo_;
+  // A line that ends in separators at the last column leaves nothing beyond.
+  colNo_ = std::min(colNo_, maxColumn());
   placeCaret();
   drawTopics(1);
 }
@@ -194,21 +214,20 @@ void BrowseWindow::nextWord() {
 // To the first character of the previous word, on the line above from a
 // line's first column. No column goes below 1, also on empty lines.
 void BrowseWindow::previousWord() {
-  if (topicCount() == 0) return;
+  if (!lines_->hasLine(1)) return;
   if (colNo_ == 1 && lineNo_ > 1) {
     moveCaret(Direction::up);
-    colNo_ = std::max(1, currentLength());
+    colNo_ = std::max<int64_t>(1, currentLength());
   } else if (colNo_ > currentLength()) {
-    colNo_ = std::max(1, currentLength());
+    colNo_ = std::max<int64_t>(1, currentLength());
   } else {
-    while (colNo_ > 1 && wordCharAt(currentLine(), colNo_)) --colNo_;
+    while (colNo_ > 1 && wordCharAt(colNo_)) --colNo_;
   }
-  const std::string& line = currentLine();
-  while (colNo_ > 1 && !wordCharAt(line, colNo_)) --colNo_;
-  while (colNo_ > 1 && wordCharAt(line, colNo_)) --colNo_;
+  while (colNo_ > 1 && !wordCharAt(colNo_)) --colNo_;
+  while (colNo_ > 1 && wordCharAt(colNo_)) --colNo_;
   // Stopped on the separator before a word (column 1 included): the word
   // starts one further on.
-  if (!wordCharAt(line, colNo_) && wordCharAt(line, colNo_ + 1)) ++colNo_;
+  if (!wordCharAt(colNo_) && wordCharAt(colNo_ + 1)) ++colNo_;
   placeCaret();
   drawTopics(1);
 }
@@ -221,8 +240,8 @@ bool BrowseWindow::handleBrowseKey(KeyCode key) {
       drawTopics(1);
       return true;
     case kbEnd:
-      if (topicCount() > 0) {
-        colNo_ = std::max(1, currentLength());
+      if (lines_->hasLine(1)) {
+        colNo_ = std::max<int64_t>(1, currentLength());
         placeCaret();
         drawTopics(1);
       }
@@ -234,8 +253,8 @@ bool BrowseWindow::handleBrowseKey(KeyCode key) {
     case kbPgDn: pageDown(); return true;
     case kbPgUp: pageUp(); return true;
     case kbCtrlPgDn:
-      if (topicCount() > 0) {
-        lineNo_ = topicCount();
+      if (lines_->hasLine(1)) {
+        lineNo_ = lines_->count();
         drawTopics(1);
       }
       return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -8,8 +9,27 @@
 
 namespace ledgra {
 
-// A framed window over text lines (its topics) with a caret that moves line
-// by line and column by column. The text area is columns x + 2 .. x + width
+// The text lines a browse window shows, counted from 1. A source may read
+// its lines as they are needed: hasLine never needs more than the lines up
+// to the one asked for, count needs them all.
+class BrowseLines {
+ public:
+  virtual ~BrowseLines() = default;
+  virtual bool hasLine(int64_t n) = 0;
+  virtual int64_t count() = 0;
+  // The length of line n; 0 when there is none.
+  virtual int64_t length(int64_t n) = 0;
+  // Characters first .. first + size - 1 (from 1) of line n, fewer where the
+  // line ends; empty when there is no such line.
+  virtual std::string text(int64_t n, int64_t first, size_t size) = 0;
+  // Character `col` of line n; a blank outside the line.
+  virtual char charAt(int64_t n, int64_t col) = 0;
+  // The length of the longest line met so far.
+  virtual int64_t longestKnown() = 0;
+};
+
+// A framed window over text lines (its topics, or another source of lines)
+// with a caret that moves line by line and column by column. The text area is columns x + 2 .. x + width
 // + 1 on rows y + 1 .. y + rows; the bottom frame row carries a status with
 // the caret's line and column. Single steps slide the cells already on the
 // screen and draw only the newly exposed row or column.
@@ -19,6 +39,7 @@ class BrowseWindow : public Window {
   // Called for every key the window does not handle itself; true ends browse.
   using KeyHandler = std::function<bool(KeyCode)>;
 
+  // Right stops here, or at the end of the longest line when that is longer.
   static constexpr int kMaxColumn = 255;
 
   BrowseWindow() : BrowseWindow(1, 1, 0, 4) {}
@@ -32,8 +53,8 @@ class BrowseWindow : public Window {
 
   int caretRow() const { return caretRow_; }
   int caretCol() const { return caretCol_; }
-  int lineNo() const { return lineNo_; }
-  int colNo() const { return colNo_; }
+  int64_t lineNo() const { return lineNo_; }
+  int64_t colNo() const { return colNo_; }
   int widthLimit() const { return widthLimit_; }
   const std::string& statusText() const { return statusText_; }
   bool statusShown() const { return statusShown_; }
@@ -42,6 +63,9 @@ class BrowseWindow : public Window {
   void setStatusText(std::string_view text) { statusText_ = text.substr(0, kMaxTopicLength); }
   void setStatusShown(bool shown) { statusShown_ = shown; }
   void setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+  // Shows `lines` (which must outlive the window's use of them) in place of
+  // the topics; nullptr goes back to the topics.
+  void setLines(BrowseLines* lines);
 
   // The whole text area redrawn (when from > 0) from the line at its top,
   // in the text colours; rows without a line are blank.
@@ -70,8 +94,8 @@ class BrowseWindow : public Window {
  protected:
   int caretRow_ = 0;
   int caretCol_ = 0;
-  int lineNo_ = 1;
-  int colNo_ = 1;
+  int64_t lineNo_ = 1;
+  int64_t colNo_ = 1;
   int widthLimit_ = 0;
   std::string statusText_;
   bool statusShown_ = true;
@@ -82,14 +106,32 @@ class BrowseWindow : public Window {
   int bottomRow() const { return y_ + rows_; }
   int leftColumn() const { return x_ + 2; }
   int rightColumn() const { return x_ + width_ + 1; }
+  // The window's topics as its lines.
+  class TopicLines final : public BrowseLines {
+   public:
+    explicit TopicLines(const Window& window) : window_(window) {}
+    bool hasLine(int64_t n) override { return n >= 1 && n <= window_.topicCount(); }
+    int64_t count() override { return window_.topicCount(); }
+    int64_t length(int64_t n) override;
+    std::string text(int64_t n, int64_t first, size_t size) override;
+    char charAt(int64_t n, int64_t col) override;
+    int64_t longestKnown() override;
+
+   private:
+    const Window& window_;
+  };
+
   // The line on the top row.
-  int topLine() const;
+  int64_t topLine() const;
   // The line column in the text area's left column. Single steps and full
   // redraws share it, so the caret always stands on character colNo.
-  int firstShownColumn() const;
-  const std::string& currentLine() const { return topic(lineNo_); }
-  int currentLength() const { return static_cast<int>(currentLine().size()); }
-  std::string shownPart(const std::string& line) const;
+  int64_t firstShownColumn() const;
+  int64_t currentLength() { return lines_->length(lineNo_); }
+  bool wordCharAt(int64_t col) { return isWordChar(lines_->charAt(lineNo_, col)); }
+  static bool isWordChar(char ch);
+  // Line n as the text area shows it: cut to the view, padded to the width.
+  std::string shownPart(int64_t n);
+  int64_t maxColumn();
 
   // The browse keys; false for a key they do not cover.
   bool handleBrowseKey(KeyCode key);
@@ -99,6 +141,8 @@ class BrowseWindow : public Window {
   void previousWord();
 
   int statusLength_ = 0;  // characters of the status last written
+  TopicLines topicLines_{*this};
+  BrowseLines* lines_ = &topicLines_;
 };
 
 }  // namespace ledgra

@@ -1,5 +1,6 @@
 #include "platform/console/console.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace ledgra {
@@ -23,5 +24,14 @@ bool hasConsole() { return installedConsole() != nullptr; }
 void installConsole(std::unique_ptr<Console> console) { installedConsole() = std::move(console); }
 
 std::unique_ptr<Console> releaseConsole() { return std::move(installedConsole()); }
+
+int runOnConsole(std::unique_ptr<Console> opened, const std::string& refusal, const std::function<int()>& body) {
+  if (!opened) {
+    std::fprintf(stderr, "%s\n", refusal.c_str());
+    return 1;
+  }
+  const InstalledConsole installed(std::move(opened));
+  return body();
+}
 
 }  // namespace ledgra

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace ledgra {
 
@@ -110,5 +112,22 @@ Console& console();
 bool hasConsole();
 void installConsole(std::unique_ptr<Console> console);
 std::unique_ptr<Console> releaseConsole();
+
+// The program's console for one scope: installed at the start, given back
+// (the terminal restored) however the scope is left, so before a run-time
+// error report is written.
+class InstalledConsole {
+ public:
+  explicit InstalledConsole(std::unique_ptr<Console> console) { installConsole(std::move(console)); }
+  ~InstalledConsole() { releaseConsole(); }
+  InstalledConsole(const InstalledConsole&) = delete;
+  InstalledConsole& operator=(const InstalledConsole&) = delete;
+};
+
+// How a full-screen program runs on its console: `body` runs with `opened`
+// installed and its result is the exit code. A console that was refused
+// (`opened` is empty) runs nothing: `refusal` goes to standard error and
+// the exit code is 1.
+int runOnConsole(std::unique_ptr<Console> opened, const std::string& refusal, const std::function<int()>& body);
 
 }  // namespace ledgra

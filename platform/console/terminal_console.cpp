@@ -17,6 +17,7 @@
 
 #include "platform/console/cp437.h"
 #include "platform/console/terminal_restore.h"
+#include "platform/console/terminal_type.h"
 
 namespace ledgra {
 namespace {
@@ -98,6 +99,10 @@ Palette choosePalette() {
 
 std::string refusal(const std::string& reason) { return programName() + ": " + reason; }
 
+std::string sizeText(int columns, int rows) { return std::to_string(columns) + " x " + std::to_string(rows); }
+
+bool tooSmall(int columns, int rows) { return columns < kScreenColumns || rows < kScreenRows; }
+
 }  // namespace
 
 TerminalOpenResult openTerminalConsole() {
@@ -107,10 +112,13 @@ TerminalOpenResult openTerminalConsole() {
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0)
     return {nullptr, refusal("cannot read the terminal's size")};
-  if (size.ws_col < kScreenColumns || size.ws_row < kScreenRows)
-    return {nullptr, refusal("the terminal is " + std::to_string(size.ws_col) + " x " +
-                             std::to_string(size.ws_row) +
+  if (tooSmall(size.ws_col, size.ws_row))
+    return {nullptr, refusal("the terminal is " + sizeText(size.ws_col, size.ws_row) +
                              " characters; it must be at least 80 x 25")};
+  const char* type = std::getenv("TERM");
+  if (terminalTypeLacksCursorAddressing(type))
+    return {nullptr, refusal(std::string("the terminal type \"") + (type ? type : "") +
+                             "\" cannot position the cursor")};
   termios shellMode{};
   tcgetattr(STDIN_FILENO, &shellMode);
 
@@ -122,7 +130,6 @@ TerminalOpenResult openTerminalConsole() {
   use_tioctl(TRUE);
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
-    const char* type = std::getenv("TERM");
     return {nullptr, refusal(std::string("cannot use the terminal type \"") + (type ? type : "") +
                              "\"")};
   }
@@ -149,6 +156,11 @@ TerminalOpenResult openTerminalConsole() {
   return {std::make_unique<TerminalConsole>(TerminalConsole::OpenKey(), STDIN_FILENO, palette,
                                             gSession.mouse),
           ""};
+}
+
+int runOnTerminal(const std::function<int()>& body) {
+  TerminalOpenResult opened = openTerminalConsole();
+  return runOnConsole(std::move(opened.console), opened.error, body);
 }
 
 void restoreTerminal() noexcept { terminal_restore::restoreNow(); }
@@ -229,6 +241,10 @@ void TerminalConsole::flush() {
 }
 
 void TerminalConsole::drawScreen() {
+  if (tooSmall(COLS, LINES)) {
+    drawSizeNotice();
+    return;
+  }
   drawChangedCells();
   std::string cursorStyleBytes;
   showCursor(cursorStyleBytes);
@@ -329,6 +345,19 @@ void TerminalConsole::followResize() {
   terminal_restore::setLeaveBytes(signalLeaveBytes());
   clearok(curscr, TRUE);
   shownValid_ = false;
+}
+
+// In place of the screen while the terminal is smaller than it: one line
+// that asks for more room. The screen comes back whole when there is room.
+void TerminalConsole::drawSizeNotice() {
+  const std::string notice = "Enlarge the terminal to 80 x 25 (now " + sizeText(COLS, LINES) + ")";
+  werase(stdscr);
+  mvwaddnstr(stdscr, 0, 0, notice.c_str(), COLS);
+  curs_set(0);
+  wnoutrefresh(stdscr);
+  doupdate();
+  shownValid_ = false;
+  cursorStyleKnown_ = false;
 }
 
 void TerminalConsole::drawChangedCells() {

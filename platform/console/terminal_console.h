@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,10 +21,16 @@ struct TerminalOpenResult {
 };
 
 // Takes over the terminal for a full-screen program: its standard input and
-// output must be a terminal of at least 80 x 25 characters, or nothing is
-// drawn and `error` says why. From then on the terminal is restored however
-// the program ends. One at a time.
+// output must be a terminal of at least 80 x 25 characters whose type can
+// position the cursor, or nothing is drawn and `error` says why. From then
+// on the terminal is restored however the program ends; while it is made
+// smaller than 80 x 25 it shows a notice in place of the screen. One at a
+// time.
 TerminalOpenResult openTerminalConsole();
+
+// runOnConsole on the terminal: the one way the full-screen programs take
+// the terminal, run, and give it back.
+int runOnTerminal(const std::function<int()>& body);
 
 // Puts the terminal back as the program found it. Idempotent; safe on any
 // exit path (a fatal error report calls it before writing to standard
@@ -75,6 +82,7 @@ class TerminalConsole final : public Console {
   static void leaveTerminal();
 
   void drawScreen();
+  void drawSizeNotice();
   void readInput();
   void accept(const InputEvent& event);
   void followJobControl();

@@ -198,6 +198,35 @@ TEST_F(TerminalConsoleTest, RefusesATerminalSmallerThan80By25) {
   expectShellTerminal(*pane);
 }
 
+// "dumb", and a description without cursor addressing made for the test
+// where tic is at hand.
+TEST_F(TerminalConsoleTest, RefusesATerminalThatCannotPositionTheCursor) {
+  TempDir dir;
+  std::vector<std::string> settings = {"TERM=dumb"};
+  const std::string tic = findOnPath("tic");
+  if (!tic.empty()) {
+    dir.write("nocup.src",
+              "ledgra-nocup|a terminal without cursor addressing,\n"
+              "\tcols#80, lines#25, bel=^G, cr=\\r, cud1=\\n,\n");
+    const RunResult compiled = testing::runProgram(tic, {"-o", dir.file("terminfo"), dir.file("nocup.src")});
+    ASSERT_EQ(compiled.exitCode, 0) << compiled.err;
+    settings.push_back("TERMINFO='" + dir.file("terminfo") + "' TERM=ledgra-nocup");
+  }
+  for (const std::string& setting : settings) {
+    SCOPED_TRACE(setting);
+    auto pane = openPane();
+    pane->typeLine("clear; " + setting + " " + CONSOLE_PROBE);
+    EXPECT_EQ(probeExitCode(*pane), 1);
+    const std::string type = setting.substr(setting.rfind("TERM=") + 5);
+    const std::string screen = pane->screen();
+    EXPECT_NE(screen.find("console_probe: the terminal type \"" + type + "\" cannot position the cursor"),
+              std::string::npos)
+        << screen;
+    EXPECT_EQ(screen.find("console probe"), std::string::npos) << "nothing is drawn";
+    expectShellTerminal(*pane);
+  }
+}
+
 TEST_F(TerminalConsoleTest, TerminalIsRestoredHoweverTheProgramEnds) {
   const struct {
     const char* how;
@@ -259,18 +288,31 @@ TEST_F(TerminalConsoleTest, HandsTheTerminalToAChildAndTakesItBack) {
   EXPECT_EQ(probeExitCode(*pane), 0);
 }
 
-TEST_F(TerminalConsoleTest, ResizeRedrawsEverything) {
+// Made smaller than 80 x 25, the terminal shows one line that asks for room
+// (keys still arrive); large enough again, the whole screen comes back.
+TEST_F(TerminalConsoleTest, ResizeBelow80By25ShowsANoticeAndGrowingRedrawsEverything) {
   auto pane = openPane();
   startProbe(*pane);
   pane->run({"resize-window", "-x", "50", "-y", "12"});
   EXPECT_TRUE(pane->waitForFormat("window_width", "50"));
+  EXPECT_TRUE(pane->waitForText("Enlarge the terminal to 80 x 25 (now 50 x 12)")) << pane->screen();
+  const std::vector<std::string> small = pane->lines();
+  EXPECT_EQ(std::count_if(small.begin(), small.end(), [](const std::string& line) { return !line.empty(); }), 1)
+      << "nothing but the notice\n" << pane->screen();
+  EXPECT_EQ(pane->format("cursor_flag"), "0");
   pane->press("Up");
-  EXPECT_TRUE(pane->waitForText("key 1: 4800")) << pane->screen();
+  pane->run({"resize-window", "-x", "79", "-y", "30"});
+  EXPECT_TRUE(pane->waitForText("(now 79 x 30)")) << pane->screen();
   pane->run({"resize-window", "-x", "100", "-y", "30"});
-  EXPECT_TRUE(pane->waitForText("pid ")) << "rows below the small size drawn again\n" << pane->screen();
+  EXPECT_TRUE(pane->waitForText("key 1: 4800")) << "the key came through, and the screen is drawn again\n"
+                                                 << pane->screen();
   const std::vector<std::string> lines = pane->lines();
-  ASSERT_GE(lines.size(), 8u);
+  ASSERT_GE(lines.size(), 12u);
+  EXPECT_EQ(lines[0].substr(0, std::string("┌──").size()), "┌──");
   EXPECT_EQ(lines[7].substr(0, std::string("└──").size()), "└──");
+  EXPECT_NE(lines[11].find("pid "), std::string::npos);
+  EXPECT_EQ(pane->screen().find("Enlarge"), std::string::npos);
+  EXPECT_EQ(pane->format("cursor_flag"), "1");
   pane->type("q");
   EXPECT_EQ(probeExitCode(*pane), 0);
 }

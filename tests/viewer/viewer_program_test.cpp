@@ -129,5 +129,64 @@ TEST_F(ViewerProgramTest, TakesTheColoursOfTheConfigurationBesideIt) {
   EXPECT_EQ(testing::lastExitCode(pane), 0) << pane.screen();
 }
 
+// A line longer than 255 characters is shown to its end, and the status
+// counts its columns.
+TEST_F(ViewerProgramTest, EndReachesTheLastColumnOfA400CharacterLine) {
+  std::string line;
+  for (int i = 0; i < 390; ++i) line += static_cast<char>('a' + i % 26);
+  line += "0123456789";  // columns 391 to 400
+  dir_.write("long.txt", line + "\r\nshort\r\n");
+  TmuxPane& pane = *pane_;
+  startViewer(" long.txt");
+  ASSERT_TRUE(pane.waitForText(" Ln    1 Col   1  FileName : long.txt" + kHorizontal)) << pane.screen();
+  pane.press("End");
+  ASSERT_TRUE(pane.waitForText(" Ln    1 Col 400  FileName : long.txt")) << pane.screen();
+  EXPECT_TRUE(rowShows(pane.lines()[1], line.substr(324) + " " + kVertical)) << pane.lines()[1];
+  pane.press("Right");
+  ASSERT_TRUE(pane.waitForText(" Ln    1 Col 400")) << "no column beyond the longest line\n" << pane.screen();
+  pane.press("Home");
+  ASSERT_TRUE(pane.waitForText(" Ln    1 Col   1")) << pane.screen();
+  EXPECT_TRUE(rowShows(pane.lines()[1], line.substr(0, 76) + " " + kVertical)) << pane.lines()[1];
+  pane.press("Escape");
+  EXPECT_EQ(testing::lastExitCode(pane), 0) << pane.screen();
+}
+
+// Made smaller than 80 x 25 while it shows a file, the viewer asks for
+// room; large enough again, it shows the file as before.
+TEST_F(ViewerProgramTest, ASmallerWindowShowsANoticeAndALargerOneTheFileAgain) {
+  dir_.write("data.txt", "row 1\r\nrow 2\r\n");
+  TmuxPane& pane = *pane_;
+  startViewer(" data.txt");
+  ASSERT_TRUE(pane.waitForText(" Ln    1 Col   1  FileName : data.txt" + kHorizontal)) << pane.screen();
+  pane.run({"resize-window", "-x", "70", "-y", "20"});
+  ASSERT_TRUE(pane.waitForText("Enlarge the terminal to 80 x 25 (now 70 x 20)")) << pane.screen();
+  EXPECT_EQ(pane.screen().find("row 1"), std::string::npos) << pane.screen();
+  pane.press("Down");
+  pane.run({"resize-window", "-x", "80", "-y", "25"});
+  ASSERT_TRUE(pane.waitForText(" Ln    2 Col   1  FileName : data.txt" + kHorizontal)) << pane.screen();
+  const std::vector<std::string> rows = pane.lines();
+  EXPECT_NE(rows[0].find(" ZvView 2.0a "), std::string::npos) << rows[0];
+  EXPECT_TRUE(rowShows(rows[1], "row 1 ")) << rows[1];
+  EXPECT_TRUE(rowShows(rows[2], "row 2 ")) << rows[2];
+  EXPECT_EQ(pane.screen().find("Enlarge"), std::string::npos) << pane.screen();
+  pane.press("Escape");
+  EXPECT_EQ(testing::lastExitCode(pane), 0) << pane.screen();
+  EXPECT_TRUE(testing::shellTerminalIsUsable(pane));
+}
+
+// With too little memory for the lines of a file, the viewer ends with the
+// toolkit's fatal error and the terminal as it was.
+TEST_F(ViewerProgramTest, RunningOutOfMemoryForTheLinesIsFatalError6) {
+  dir_.write("empty-lines.txt", std::string(8'000'000, '\n'));  // 64 MB of line ends to keep
+  TmuxPane& pane = *pane_;
+  pane.typeLine("clear; cd '" + dir_.path().string() + "' && (ulimit -v 40000; exec '" +
+                testing::programPath("ZvView") + "' empty-lines.txt)");
+  ASSERT_TRUE(pane.waitForText(" Ln    1 Col   1  FileName : empty-lines.txt" + kHorizontal)) << pane.screen();
+  pane.press("C-NPage");
+  EXPECT_TRUE(pane.waitForText("Fatal Error (RudaDed No. 6) Insufficient memory to register topic.")) << pane.screen();
+  EXPECT_EQ(testing::lastExitCode(pane), 1) << pane.screen();
+  EXPECT_TRUE(testing::shellTerminalIsUsable(pane));
+}
+
 }  // namespace
 }  // namespace ledgra
