@@ -6,6 +6,7 @@
 #include "platform/runtime_error.h"
 #include "setup/config_file.h"
 #include "setup/setup_program.h"
+#include "tools/frame/options/program_page.h"
 
 namespace {
 
@@ -20,7 +21,9 @@ class InstalledTerminal {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (const auto exitCode = ledgra::answerProgramOptions(ledgra::programPage("ZvSetup"), arguments)) return *exitCode;
   return ledgra::runGuarded([] {
     ledgra::TerminalOpenResult opened = ledgra::openTerminalConsole();
     if (!opened.console) {

@@ -5,6 +5,7 @@
 #include "platform/runtime_error.h"
 #include "shell/shell.h"
 #include "shell/system_child_host.h"
+#include "tools/frame/options/program_page.h"
 
 namespace {
 
@@ -29,4 +30,8 @@ int runOnTerminal() {
 
 }  // namespace
 
-int main() { return ledgra::runGuarded(runOnTerminal); }
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (const auto exitCode = ledgra::answerProgramOptions(ledgra::programPage("Ledgra"), arguments)) return *exitCode;
+  return ledgra::runGuarded(runOnTerminal);
+}

@@ -4,6 +4,7 @@
 
 #include "platform/number_text.h"
 #include "platform/runtime_error.h"
+#include "tools/frame/options/program_page.h"
 
 namespace ledgra {
 
@@ -55,6 +56,10 @@ void combineLines(const CombSettings& settings, TextReader& input, TextWriter& o
 }
 
 int combMain(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  // Only --help, --version and words starting "--" are options: "-3" stays a count.
+  if (const auto exitCode = answerProgramOptions(toolPage(toolInfo(ToolId::combine)), arguments, true))
+    return *exitCode;
   return runGuarded([&] {
     const CombSettings settings = readCombArguments(argc, argv);
     if (settings.status == CombSettings::kCountNotANumber) return 1;

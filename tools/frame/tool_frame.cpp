@@ -5,12 +5,21 @@
 #include <cerrno>
 
 #include "platform/file_handle.h"
+#include "tools/frame/options/command_line.h"
+#include "tools/frame/options/tool_options_run.h"
 
 namespace ledgra {
+namespace {
+
+int gConsoleFd = STDOUT_FILENO;
+
+}  // namespace
+
+void keepMessagesOffStandardOutput() { gConsoleFd = STDERR_FILENO; }
 
 void consoleWrite(std::string_view text) {
   while (!text.empty()) {
-    const ssize_t done = ::write(STDOUT_FILENO, text.data(), text.size());
+    const ssize_t done = ::write(gConsoleFd, text.data(), text.size());
     if (done < 0) {
       if (errno == EINTR) continue;
       throwFileError(errno, "standard output", true);
@@ -56,7 +65,11 @@ int runTool(int argc, char** argv, const ToolInfo& info, const ToolBody& body) {
       consoleWriteLine(info.requiredLine);
       return 0;
     }
-    const std::string directiveName = argv[1];
+    // "-x", "--x" and "@FILE" are options; a directive file of such a name
+    // is reached after "--" or as "./-x".
+    if (startsOptions(argv[1])) return runToolOptions(info, std::vector<std::string>(argv + 1, argv + argc), body);
+    const bool afterDashes = std::string_view(argv[1]) == "--" && argc > 2;
+    const std::string directiveName = argv[afterDashes ? 2 : 1];
     RecordBytes record;
     try {
       record = readDirectiveRecord(directiveName, info.recordSize);

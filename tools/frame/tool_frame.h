@@ -19,6 +19,9 @@ inline constexpr std::string_view kMakerLine = "Ledgra data tools for fixed-colu
 // Writes text to the console (standard output) at once, unbuffered.
 void consoleWrite(std::string_view text);
 void consoleWriteLine(std::string_view text);
+// From now on the console text above goes to standard error: for a tool
+// whose output is standard output, so that its messages stay out of the data.
+void keepMessagesOffStandardOutput();
 
 // Reads the first `size` bytes of the directive file; a shorter file is
 // run-time error 100.

@@ -127,6 +127,7 @@ void joinFiles(const JoinRecord& record, TextReader& inputA, TextReader& inputB,
 int joinMain(int argc, char** argv) {
   return runTool(argc, argv, toolInfo(ToolId::join), [](const RecordBytes& bytes, const std::string& directiveName) {
     const JoinRecord record = decodeDirective<JoinRecord>(bytes, directiveName);
+    if (record.outputFile.empty()) keepMessagesOffStandardOutput();
     if (record.joinMethod > JoinRecord::kManyToMany) {
       consoleWriteLine(unknownMethodMessage(record.joinMethod));
       return 1;

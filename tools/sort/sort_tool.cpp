@@ -194,6 +194,7 @@ int sortFile(const SortRecord& record, SortEngine& engine, size_t memoryBudget) 
 int sortMain(int argc, char** argv) {
   return runTool(argc, argv, toolInfo(ToolId::sort), [](const RecordBytes& bytes, const std::string& directiveName) {
     const SortRecord record = decodeDirective<SortRecord>(bytes, directiveName);
+    if (record.outputFile.empty()) keepMessagesOffStandardOutput();
     SortEngine engine;
     return sortFile(record, engine);
   });
