@@ -56,7 +56,11 @@ std::vector<std::string> splitShellWords(std::string_view line) {
   bool inWord = false;
   for (size_t i = 0; i < line.size(); ++i) {
     const char ch = line[i];
-    if (ch == ' ' || ch == '\t') {
+    if (ch == '\\' && i + 1 < line.size() && line[i + 1] == '\n') {  // a line continued
+      ++i;
+      continue;
+    }
+    if (ch == ' ' || ch == '\t' || ch == '\n') {
       if (inWord) words.push_back(std::move(word));
       word.clear();
       inWord = false;

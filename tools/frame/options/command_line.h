@@ -20,8 +20,9 @@ bool startsOptions(std::string_view argument);
 // A file that cannot be read or a broken quote is an OptionError.
 std::vector<std::string> expandOptionFiles(std::span<const std::string> arguments, std::string_view program);
 
-// The words of one /bin/sh line: blanks split them, quotes and "\" keep
-// what they hold. A quote left open is an OptionError.
+// The words of a /bin/sh command: blanks and line ends split them, quotes
+// and "\" keep what they hold, "\" before a line end continues the line.
+// A quote left open is an OptionError.
 std::vector<std::string> splitShellWords(std::string_view line);
 
 // `program` and the options as a script writes them: one option a line,
