@@ -1,13 +1,16 @@
 # ledgra_program(NAME <program> SOURCES <main.cpp> LIBS <libs...> [LINK <command word>])
-# builds a program into bin/ and, when asked, the command-word link the shell starts it by.
+# builds a program into bin/ and, when asked, the command-word link the shell starts it by;
+# `cmake --install` puts both in <prefix>/bin, where the shell finds its tools beside itself.
 function(ledgra_program)
   cmake_parse_arguments(P "" "NAME;LINK" "SOURCES;LIBS" ${ARGN})
   add_executable(${P_NAME} ${P_SOURCES})
   target_link_libraries(${P_NAME} PRIVATE ${P_LIBS})
+  install(TARGETS ${P_NAME} RUNTIME DESTINATION bin)
   if(P_LINK)
     add_custom_command(TARGET ${P_NAME} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E create_symlink ${P_NAME} ${LEDGRA_BIN_DIR}/${P_LINK}
       VERBATIM)
+    install(CODE "file(CREATE_LINK ${P_NAME} \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/${P_LINK}\" SYMBOLIC)")
   endif()
 endfunction()
 
