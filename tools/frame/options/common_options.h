@@ -22,16 +22,16 @@ void appendEntry(std::vector<Entry>& list, Entry entry) {
   list.push_back(std::move(entry));
 }
 
-// A file name; "-" stands for `standardName`, the name by which the tool
-// reads standard input or writes standard output.
+// A file name (readFileName: "-" is standard input or output).
+
 template <class Model, class Field>
 Option<Model> fileOption(OptionDoc doc, Field file, std::string standardName = "") {
   return {doc,
           [=](Model& model, std::span<const std::string> values) {
-            std::invoke(file, model) = values[0] == "-" ? standardName : readText(values[0], kNameCapacity);
+            std::invoke(file, model) = readFileName(values[0], standardName);
           },
           [=](const Model& model, WrittenOptions& out) {
-            out.push_back({std::string(doc.name), {std::invoke(file, model) == standardName ? "-" : std::invoke(file, model)}});
+            out.push_back({std::string(doc.name), {writeFileName(std::invoke(file, model), standardName)}});
           }};
 }
 

@@ -54,6 +54,20 @@ long long readWholeNumber(std::string_view text, long long low, long long high) 
   return *value;
 }
 
+std::string readFileName(const std::string& value, const std::string& standardName) {
+  if (value == "-") return standardName;
+  const size_t dash = value.find_first_not_of('\\');
+  if (dash != std::string::npos && dash > 0 && value.substr(dash) == "-") return readText(value.substr(1), kNameCapacity);
+  return readText(value, kNameCapacity);
+}
+
+std::string writeFileName(const std::string& name, const std::string& standardName) {
+  if (name == standardName) return "-";
+  const size_t dash = name.find_first_not_of('\\');
+  if (dash != std::string::npos && name.substr(dash) == "-") return "\\" + name;
+  return name;
+}
+
 std::string readText(std::string_view text, size_t capacity) {
   if (text.size() > capacity)
     throw OptionError("'" + std::string(text) + "' is longer than " + std::to_string(capacity) + " characters");

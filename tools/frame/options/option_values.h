@@ -38,4 +38,11 @@ long long readWholeNumber(std::string_view text, long long low, long long high);
 // `text` when it fits `capacity` characters, else an OptionError.
 std::string readText(std::string_view text, size_t capacity);
 
+// A file name as an option gives it: "-" is `standardName`, the name by
+// which the tool reads standard input or writes standard output; a file
+// named "-" itself is written "\-" (and "\-" as "\\-": one backslash
+// more before the dash). At most 79 characters.
+std::string readFileName(const std::string& value, const std::string& standardName);
+std::string writeFileName(const std::string& name, const std::string& standardName);
+
 }  // namespace ledgra

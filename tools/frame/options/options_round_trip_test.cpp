@@ -49,7 +49,7 @@ std::vector<CountField> countFields(ToolId id) {
 RecordBytes randomRecord(const ToolInfo& tool, std::mt19937& random) {
   RecordBytes bytes(tool.recordSize);
   const bool fewValues = random() % 2 == 0;
-  constexpr uint8_t kFew[] = {0, 1, 2, 3, 7, 255, ' ', 'A', '\'', '\\'};
+  constexpr uint8_t kFew[] = {0, 1, 2, 3, 7, 255, ' ', 'A', '-', '\'', '\\'};
   for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(fewValues ? kFew[random() % std::size(kFew)] : random());
   for (const CountField count : countFields(tool.id)) {
     bytes[count.offset] = static_cast<uint8_t>(random() % (kTableSlots + 1));

@@ -35,6 +35,20 @@ TEST(ColumnRangeText, ReadsBothFormsAndRefusesTheRest) {
   EXPECT_EQ(writeRange(-5, -3), "-5+-3");
 }
 
+TEST(FileNameText, DashIsTheStandardStreamAndAFileNamedDashTakesABackslash) {
+  struct Case {
+    std::string name;
+    std::string written;
+  };
+  for (const Case& c : {Case{"", "-"}, {"-", "\\-"}, {"\\-", "\\\\-"}, {"a-", "a-"}, {"\\", "\\"}, {"x.txt", "x.txt"}}) {
+    EXPECT_EQ(writeFileName(c.name, ""), c.written) << c.name;
+    EXPECT_EQ(readFileName(c.written, ""), c.name) << c.written;
+  }
+  EXPECT_EQ(writeFileName("/dev/stdin", "/dev/stdin"), "-");
+  EXPECT_EQ(writeFileName("", "/dev/stdin"), "");
+  EXPECT_EQ(readFileName("-", "/dev/stdin"), "/dev/stdin");
+}
+
 std::string errorOf(ToolId id, std::vector<std::string> arguments) {
   try {
     toolInfo(id).commandLine()->parse(arguments);
