@@ -244,5 +244,11 @@ TEST_F(OptionRunsTest, ADirectiveFileWhoseNameStartsWithADashIsReachedAfterDashe
   EXPECT_EQ(asOption.err, "ZvTU: unknown option -x.tu\n");
 }
 
+TEST_F(OptionRunsTest, AValueThatLooksLikeAnOptionStaysAValue) {
+  const RunResult cut = run(toolInfo(ToolId::cut), {"-i", "customers.txt", "-o", "-", "--text", "--help", "-c", "1-5"});
+  EXPECT_EQ(cut.exitCode, 0) << cut.err;
+  EXPECT_TRUE(cut.out.starts_with("--help01001\r\n--help01008\r\n")) << cut.out;
+}
+
 }  // namespace
 }  // namespace ledgra

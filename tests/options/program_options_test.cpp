@@ -78,7 +78,9 @@ TEST(ProgramOptions, AWrongOptionIsOneLineOnStandardErrorAndExitTwoWithNothingTo
       {"ZvFind", {"-o", "made.txt", "--where", "1-2", "EQ"}, "ZvFind: --where needs RANGE OP TEXT"},
       {"ZvSort", {"-o", "made.txt", "--record-size", "big"}, "ZvSort: --record-size: 'big' is not a whole number"},
       {"ZvRW", {"-o", "made.txt", "--save"}, "ZvRW: --save needs FILE"},
-      {"ZvJoin", {"--print"}, "ZvJoin: --print takes one directive file and nothing else"},
+      {"ZvJoin", {"--print"}, "ZvJoin: --print needs FILE"},
+      {"ZvJoin", {"--print", "a.jn", "-o", "made.txt"}, "ZvJoin: --print takes one directive file and nothing else"},
+      {"ZvSum", {"--save", "a.sum", "--save", "b.sum"}, "ZvSum: --save may be given once"},
       {"ZvCalc", {"@missing.txt"}, "ZvCalc: cannot read the option file missing.txt"},
   };
   for (const Case& c : values) {

@@ -108,6 +108,8 @@ ProgramPage fullScreenPage(std::string program, std::vector<std::string> synopsi
 
 }  // namespace
 
+std::span<const OptionDoc> toolFrameOptions() { return kToolFrameDocs; }
+
 ProgramPage toolPage(const ToolInfo& info) {
   ProgramPage page;
   page.program = info.program;

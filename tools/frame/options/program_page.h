@@ -32,6 +32,10 @@ std::vector<ProgramPage> programPages();
 // The page of the program named `program` (one of programPages()).
 ProgramPage programPage(std::string_view program);
 
+// The options every directive tool has besides its table: @FILE, --print,
+// --save, --help and --version.
+std::span<const OptionDoc> toolFrameOptions();
+
 std::string helpText(const ProgramPage& page);
 std::string versionText(const ProgramPage& page);
 // The manual page in man(7) format, section 1.

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -16,22 +15,41 @@ namespace {
 // The name under which options stand in messages about a record.
 constexpr const char* kFromOptions = "(options)";
 
-bool asks(std::span<const std::string> arguments, std::initializer_list<std::string_view> names) {
-  return std::any_of(arguments.begin(), arguments.end(), [&](const std::string& argument) {
-    return std::find(names.begin(), names.end(), argument) != names.end();
-  });
-}
+// What the frame's own options ask for, and the tool's options without them.
+struct FrameRequest {
+  bool help = false;
+  bool version = false;
+  std::optional<std::string> print;
+  std::optional<std::string> save;
+  std::vector<std::string> toolArguments;
+};
 
-// Takes "--save FILE" out of `arguments`.
-std::optional<std::string> takeSaveName(std::vector<std::string>& arguments) {
-  const auto at = std::find(arguments.begin(), arguments.end(), "--save");
-  if (at == arguments.end()) return std::nullopt;
-  if (at + 1 == arguments.end()) throw OptionError("--save needs FILE");
-  std::string name = *(at + 1);
-  arguments.erase(at, at + 2);
-  if (std::find(arguments.begin(), arguments.end(), "--save") != arguments.end())
-    throw OptionError("--save may be given once");
-  return name;
+// Walks the tool's options and the frame's together, so that a value such
+// as a title "--help" stays a value.
+FrameRequest readFrameRequest(const ToolCommandLine& commandLine, std::span<const std::string> arguments) {
+  std::vector<OptionDoc> docs = commandLine.options();
+  const size_t toolRows = docs.size();
+  const std::span<const OptionDoc> frame = toolFrameOptions();
+  docs.insert(docs.end(), frame.begin(), frame.end());
+  FrameRequest request;
+  walkOptions(docs, arguments, [&](size_t row, std::span<const std::string> values) {
+    if (row < toolRows) {
+      request.toolArguments.emplace_back(docs[row].name);
+      request.toolArguments.insert(request.toolArguments.end(), values.begin(), values.end());
+      return;
+    }
+    const std::string_view name = docs[row].name;
+    if (name == "--help") request.help = true;
+    if (name == "--version") request.version = true;
+    std::optional<std::string>& file = name == "--print" ? request.print : request.save;
+    if (name == "--print" || name == "--save") {
+      if (file) throw OptionError(std::string(name) + " may be given once");
+      file = values[0];
+    }
+  });
+  if (request.print && (request.save || !request.toolArguments.empty()))
+    throw OptionError("--print takes one directive file and nothing else");
+  return request;
 }
 
 void writeRecordFile(const std::string& name, const RecordBytes& record) {
@@ -64,23 +82,19 @@ int printDirective(const ToolInfo& info, const std::string& name) {
 int runToolOptions(const ToolInfo& info, std::span<const std::string> given, const ToolBody& body) {
   RecordBytes record;
   try {
-    std::vector<std::string> arguments = expandOptionFiles(given, info.program);
-    if (asks(arguments, {"--help", "-h"})) {
+    const FrameRequest request = readFrameRequest(*info.commandLine(), expandOptionFiles(given, info.program));
+    if (request.help) {
       consoleWrite(helpText(toolPage(info)));
       return 0;
     }
-    if (asks(arguments, {"--version"})) {
+    if (request.version) {
       consoleWrite(versionText(toolPage(info)));
       return 0;
     }
-    if (asks(arguments, {"--print"})) {
-      if (arguments.size() != 2 || arguments[0] != "--print") throw OptionError("--print takes one directive file and nothing else");
-      return printDirective(info, arguments[1]);
-    }
-    const std::optional<std::string> saveName = takeSaveName(arguments);
-    record = info.commandLine()->parse(arguments);
-    if (saveName) {
-      writeRecordFile(*saveName, record);
+    if (request.print) return printDirective(info, *request.print);
+    record = info.commandLine()->parse(request.toolArguments);
+    if (request.save) {
+      writeRecordFile(*request.save, record);
       return 0;
     }
   } catch (const OptionError& error) {
