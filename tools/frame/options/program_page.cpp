@@ -252,7 +252,10 @@ std::optional<int> answerProgramOptions(const ProgramPage& page, std::span<const
   }
   for (const std::string& argument : arguments) {
     if (argument == "--") break;
-    const bool option = argument.size() > 1 && argument[0] == '-' && (!dashedOperands || argument[1] == '-');
+    // With dashed operands only "--" and a letter starts an option: "-3" and "--2" stay operands.
+    const bool option = dashedOperands ? argument.size() > 2 && argument.starts_with("--") &&
+                                             std::isalpha(static_cast<unsigned char>(argument[2]))
+                                       : argument.size() > 1 && argument[0] == '-';
     if (option) {
       reportOptionError(page.program, "unknown option " + argument);
       return 2;

@@ -45,8 +45,9 @@ std::string suiteManPage(std::span<const ProgramPage> pages);
 
 // For the programs without an option table: answers --help and --version,
 // and refuses any other option (an argument starting with "-" before a
-// "--"; `dashedOperands` lets "-5" through as an operand, as the line
-// combiner's count). Gives the exit code when the program should end now.
+// "--"; with `dashedOperands` only "--" and a letter, so the line
+// combiner's counts "-5" and "--2" stay its arguments). Gives the exit
+// code when the program should end now.
 std::optional<int> answerProgramOptions(const ProgramPage& page, std::span<const std::string> arguments,
                                         bool dashedOperands = false);
 
