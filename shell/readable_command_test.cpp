@@ -29,8 +29,8 @@ TEST(ReadableCommandComment, IsEmptyForWhatIsNoToolRunOnAReadableDirective) {
   testing::TempDir dir;
   dir.write("short.F1", std::string(10, '\0'));
   for (const std::string& line : std::vector<std::string>{"COMMAND", "ZvView a.txt", "ZvComb 2 \"#\" < a.txt",
-                                  "ZvFind2 " + dir.file("missing.F1"), "ZvFind2 " + dir.file("short.F1"),
-                                  "ZvFind2 'open"})
+                                                          "ZvFind2 " + dir.file("missing.F1"),
+                                                          "ZvFind2 " + dir.file("short.F1"), "ZvFind2 'open"})
     EXPECT_EQ(readableCommandComment(line), "") << line;
 }
 

@@ -11,8 +11,8 @@ namespace ledgra {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::RunResult;
 using testing::runProgram;
+using testing::RunResult;
 using testing::TempDir;
 
 TEST(Install, MakeInstallGivesWorkingProgramsLinksAndManualPages) {
@@ -29,7 +29,8 @@ TEST(Install, MakeInstallGivesWorkingProgramsLinksAndManualPages) {
   for (const char* program : {"Ledgra", "ZvView", "ZvSetup"}) EXPECT_TRUE(fs::is_regular_file(bin / program));
 
   TempDir elsewhere;
-  const RunResult version = runProgram((bin / "Ledgra").string(), {"--version"}, {.workingDirectory = elsewhere.path().string()});
+  const RunResult version =
+      runProgram((bin / "Ledgra").string(), {"--version"}, {.workingDirectory = elsewhere.path().string()});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.out, "Ledgra version 2.0a\n");
   elsewhere.write("in.txt", "abcdef\r\nghijkl\r\n");
@@ -39,13 +40,16 @@ TEST(Install, MakeInstallGivesWorkingProgramsLinksAndManualPages) {
   EXPECT_EQ(cut.out, "bc|\r\nhi|\r\n");
 
   std::vector<fs::path> pages = {prefix.path() / "share/man/man7/ledgra.7"};
-  for (const char* program : {"Ledgra", "ZvView", "ZvSetup"}) pages.push_back(prefix.path() / "share/man/man1" / (std::string(program) + ".1"));
-  for (const ToolInfo& tool : toolCatalogue()) pages.push_back(prefix.path() / "share/man/man1" / (std::string(tool.program) + ".1"));
+  for (const char* program : {"Ledgra", "ZvView", "ZvSetup"})
+    pages.push_back(prefix.path() / "share/man/man1" / (std::string(program) + ".1"));
+  for (const ToolInfo& tool : toolCatalogue())
+    pages.push_back(prefix.path() / "share/man/man1" / (std::string(tool.program) + ".1"));
   for (const fs::path& page : pages) EXPECT_TRUE(fs::is_regular_file(page)) << page;
 
   if (!fs::exists("/usr/bin/man")) GTEST_SKIP() << "man is not installed";
   for (const fs::path& page : pages) {
-    const RunResult shown = runProgram("/usr/bin/man", {"-l", page.string()}, {.environment = {"MANPAGER=cat", "PAGER=cat", "MANWIDTH=80"}});
+    const RunResult shown = runProgram("/usr/bin/man", {"-l", page.string()},
+                                       {.environment = {"MANPAGER=cat", "PAGER=cat", "MANWIDTH=80"}});
     EXPECT_EQ(shown.exitCode, 0) << page << shown.err;
     EXPECT_NE(shown.out.find("NAME"), std::string::npos) << page;
     EXPECT_NE(shown.out.find("EXAMPLES"), std::string::npos) << page;

@@ -22,8 +22,8 @@ namespace ledgra {
 namespace {
 
 using testing::programPath;
-using testing::RunResult;
 using testing::runProgram;
+using testing::RunResult;
 using testing::TempDir;
 
 // One run of a tool two ways: the options (without the files) and the
@@ -53,46 +53,68 @@ SumField withTotal(SumField field, std::array<uint8_t, 6> total) {
 
 const std::vector<OptionRun>& optionRuns() {
   static const std::vector<OptionRun> runs = {
-      {ToolId::cut, {"-c", "1-5", "--text", " | ", "--columns", "7+20"},
+      {ToolId::cut,
+       {"-c", "1-5", "--text", " | ", "--columns", "7+20"},
        [](auto in, auto out) {
-         return CutRecord{in, out, {FieldSpec::columns(1, 5), FieldSpec::text(" | "), FieldSpec::columns(7, 20)}}.encode();
+         return CutRecord{in, out, {FieldSpec::columns(1, 5), FieldSpec::text(" | "), FieldSpec::columns(7, 20)}}
+             .encode();
        },
        "customers.txt"},
-      {ToolId::find, {"--where", "23-26", "EQ", "a200", "--or", "27-32", "GT", "    30", "--ignore-case"},
+      {ToolId::find,
+       {"--where", "23-26", "EQ", "a200", "--or", "27-32", "GT", "    30", "--ignore-case"},
        [](auto in, auto out) {
-         FindRecord r{in, out, true,
+         FindRecord r{in,
+                      out,
+                      true,
                       {condition(kConnectiveFirst, 23, 4, kOperatorEqual, "a200"),
                        condition(kConnectiveOr, 27, 6, kOperatorGreater, "    30")}};
          return r.encode();
        }},
-      {ToolId::find, {"-w", "8-12", "EQ", "01001", "--and", "23+1", "NE", "B"},
+      {ToolId::find,
+       {"-w", "8-12", "EQ", "01001", "--and", "23+1", "NE", "B"},
        [](auto in, auto out) {
-         FindRecord r{in, out, false,
+         FindRecord r{in,
+                      out,
+                      false,
                       {condition(kConnectiveFirst, 8, 5, kOperatorEqual, "01001"),
                        condition(kConnectiveAnd, 23, 1, kOperatorNotEqual, "B")}};
          return r.encode();
        }},
-      {ToolId::sum, {"--integer", "27-32", "--start-total", "-7", "--real", "33-42", "--start-total", "0.5"},
+      {ToolId::sum,
+       {"--integer", "27-32", "--start-total", "-7", "--real", "33-42", "--start-total", "0.5"},
        [](auto in, auto out) {
          // -7 as a little-endian 32-bit integer; 0.5 as a 6-byte real.
-         return SumRecord{in, out,
+         return SumRecord{in,
+                          out,
                           {withTotal(SumField::integerSum(27, 6), {0xF9, 0xFF, 0xFF, 0xFF, 0, 0}),
                            withTotal(SumField::realSum(33, 10), {128, 0, 0, 0, 0, 0})}}
              .encode();
        }},
-      {ToolId::countMultiples, {"--key", "8-12", "--whole-line"},
-       [](auto in, auto out) { return CountMultiplesRecord{in, out, true, {{8, 5}}}.encode(); }},
-      {ToolId::deleteMultiples, {"-k", "8-12", "-k", "23+1"},
-       [](auto in, auto out) { return DeleteMultiplesRecord{in, out, {{8, 5}, {23, 1}}}.encode(); }},
-      {ToolId::csv, {"--field", "1-5", "--untrimmed", "7-26", "--number", "44-53", "--skip", "42-43"},
+      {ToolId::countMultiples,
+       {"--key", "8-12", "--whole-line"},
+       [](auto in, auto out) {
+         return CountMultiplesRecord{in, out, true, {{8, 5}}}.encode();
+       }},
+      {ToolId::deleteMultiples,
+       {"-k", "8-12", "-k", "23+1"},
+       [](auto in, auto out) {
+         return DeleteMultiplesRecord{in, out, {{8, 5}, {23, 1}}}.encode();
+       }},
+      {ToolId::csv,
+       {"--field", "1-5", "--untrimmed", "7-26", "--number", "44-53", "--skip", "42-43"},
        [](auto in, auto out) {
          return CsvRecord{in, out, {{1, 5, kCsvTrimmedAlpha}, {7, 20, kCsvAlpha}, {44, 10, kCsvNumeric}, {42, 2, 3}}}
              .encode();
        },
        "customers.txt"},
-      {ToolId::fix, {"-d", ","},
-       [](auto in, auto out) { return FixRecord{in, out, ","}.encode(); }, "people.csv"},
-      {ToolId::sort, {"--key", "42-43", "--descending", "44-53", "--record-size", "120"},
+      {ToolId::fix,
+       {"-d", ","},
+       [](auto in, auto out) {
+         return FixRecord{in, out, ","}.encode();
+       },
+       "people.csv"},
+      {ToolId::sort,
+       {"--key", "42-43", "--descending", "44-53", "--record-size", "120"},
        [](auto in, auto out) {
          return SortRecord{in, out, 120, {{SortKey::kAscending, 42, 2}, {SortKey::kDescending, 44, 10}}}.encode();
        },
@@ -114,7 +136,8 @@ const std::vector<OptionRun>& optionRuns() {
          r.joinMethod = JoinRecord::kManyToOne;
          return r.encode();
        }},
-      {ToolId::calc, {"--field", "27-32", "-f", "33-42", "--equation", "F1*F2", "--real"},
+      {ToolId::calc,
+       {"--field", "27-32", "-f", "33-42", "--equation", "F1*F2", "--real"},
        [](auto in, auto out) {
          CalcRecord r;
          r.inputFile = in;
@@ -221,12 +244,12 @@ TEST_F(OptionRunsTest, PrintedOptionsRunUnderTheShellAsTheyStand) {
   dir.write("run.dir", optionRuns()[0].record("customers.txt", "cut.out"));
   const RunResult printed = run(cut, {"--print", "run.dir"});
   ASSERT_EQ(printed.exitCode, 0);
-  EXPECT_EQ(printed.out, "ZvTU \\\n  --input customers.txt \\\n  --output cut.out \\\n  --columns 1-5 \\\n  --text ' | ' \\\n"
-                         "  --columns 7-26\n");
-  const RunResult viaShell =
-      runProgram("/bin/sh", {"-c", printed.out},
-                 {.workingDirectory = dir.path().string(),
-                  .environment = {"PATH=" + std::string(LEDGRA_BIN_DIR) + ":/usr/bin:/bin"}});
+  EXPECT_EQ(printed.out,
+            "ZvTU \\\n  --input customers.txt \\\n  --output cut.out \\\n  --columns 1-5 \\\n  --text ' | ' \\\n"
+            "  --columns 7-26\n");
+  const RunResult viaShell = runProgram("/bin/sh", {"-c", printed.out},
+                                        {.workingDirectory = dir.path().string(),
+                                         .environment = {"PATH=" + std::string(LEDGRA_BIN_DIR) + ":/usr/bin:/bin"}});
   EXPECT_EQ(viaShell.exitCode, 0) << viaShell.err;
   EXPECT_EQ(dir.read("cut.out").substr(0, 28), "01001 | Abbott Hardware     ");
 }

@@ -11,8 +11,8 @@ namespace ledgra {
 namespace {
 
 using testing::programPath;
-using testing::RunResult;
 using testing::runProgram;
+using testing::RunResult;
 using testing::TempDir;
 
 std::vector<std::string> everyProgram() {
@@ -23,7 +23,8 @@ std::vector<std::string> everyProgram() {
 
 RunResult runIn(const TempDir& dir, const std::string& program, const std::vector<std::string>& arguments) {
   // No terminal: a full-screen program that tried to take one would fail.
-  return runProgram(programPath(program), arguments, {.workingDirectory = dir.path().string(), .environment = {"TERM="}});
+  return runProgram(programPath(program), arguments,
+                    {.workingDirectory = dir.path().string(), .environment = {"TERM="}});
 }
 
 TEST(ProgramOptions, HelpShowsUsageOptionsAndAnExampleOnStandardOutput) {
@@ -74,7 +75,9 @@ TEST(ProgramOptions, AWrongOptionIsOneLineOnStandardErrorAndExitTwoWithNothingTo
     std::string message;
   };
   const std::vector<Case> values = {
-      {"ZvTU", {"-o", "made.txt", "--columns", "9-1"}, "ZvTU: --columns: bad column range '9-1' (write START-END or START+LENGTH)"},
+      {"ZvTU",
+       {"-o", "made.txt", "--columns", "9-1"},
+       "ZvTU: --columns: bad column range '9-1' (write START-END or START+LENGTH)"},
       {"ZvFind", {"-o", "made.txt", "--where", "1-2", "EQ"}, "ZvFind: --where needs RANGE OP TEXT"},
       {"ZvSort", {"-o", "made.txt", "--record-size", "big"}, "ZvSort: --record-size: 'big' is not a whole number"},
       {"ZvRW", {"-o", "made.txt", "--save"}, "ZvRW: --save needs FILE"},

@@ -57,7 +57,7 @@ void combineLines(const CombSettings& settings, TextReader& input, TextWriter& o
 
 int combMain(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  // Only --help, --version and words starting "--" are options: "-3" stays a count.
+  // Only --help, -h, --version and "--" with a letter are options: "-3" and "--2" stay counts.
   if (const auto exitCode = answerProgramOptions(toolPage(toolInfo(ToolId::combine)), arguments, true))
     return *exitCode;
   return runGuarded([&] {

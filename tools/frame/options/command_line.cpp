@@ -74,7 +74,8 @@ std::vector<std::string> splitShellWords(std::string_view line) {
       i = close;
     } else if (ch == '"') {
       for (++i; i < line.size() && line[i] != '"'; ++i) {
-        if (line[i] == '\\' && i + 1 < line.size() && std::string_view("$`\\\"").find(line[i + 1]) != std::string_view::npos)
+        if (line[i] == '\\' && i + 1 < line.size() &&
+            std::string_view("$`\\\"").find(line[i + 1]) != std::string_view::npos)
           ++i;
         word += line[i];
       }

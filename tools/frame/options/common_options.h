@@ -6,8 +6,8 @@
 // member of a settings struct that holds the record and more.
 
 #include <functional>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "tools/frame/options/option_table.h"
@@ -46,7 +46,10 @@ Option<Model> flagOption(OptionDoc doc, Field flag) {
 // A text of at most `capacity` characters, written when not empty.
 template <class Model, class Field>
 Option<Model> textOption(OptionDoc doc, Field text, size_t capacity) {
-  return {doc, [=](Model& model, std::span<const std::string> values) { std::invoke(text, model) = readText(values[0], capacity); },
+  return {doc,
+          [=](Model& model, std::span<const std::string> values) {
+            std::invoke(text, model) = readText(values[0], capacity);
+          },
           [=](const Model& model, WrittenOptions& out) {
             if (!std::invoke(text, model).empty()) out.push_back({std::string(doc.name), {std::invoke(text, model)}});
           }};
@@ -57,7 +60,8 @@ template <class Model, class Field>
 Option<Model> numberOption(OptionDoc doc, Field number, long long low, long long high) {
   return {doc,
           [=](Model& model, std::span<const std::string> values) {
-            std::invoke(number, model) = static_cast<std::remove_cvref_t<decltype(std::invoke(number, model))>>(readWholeNumber(values[0], low, high));
+            std::invoke(number, model) = static_cast<std::remove_cvref_t<decltype(std::invoke(number, model))>>(
+                readWholeNumber(values[0], low, high));
           },
           [=](const Model& model, WrittenOptions& out) {
             const Model fresh{};
@@ -74,7 +78,8 @@ Option<Model> rangeListOption(OptionDoc doc, Field list) {
             appendEntry(std::invoke(list, model), readColumnRange(values[0]));
           },
           [=](const Model& model, WrittenOptions& out) {
-            for (const ColumnRange& range : std::invoke(list, model)) out.push_back({std::string(doc.name), {writeRange(range)}});
+            for (const ColumnRange& range : std::invoke(list, model))
+              out.push_back({std::string(doc.name), {writeRange(range)}});
           }};
 }
 
@@ -85,8 +90,7 @@ Option<Model> inputOption(Field file, std::string standardName = "") {
 }
 template <class Model, class Field>
 Option<Model> outputOption(Field file) {
-  return fileOption<Model>({"--output", "-o", "FILE", "the output file, created anew; - writes standard output"},
-                           file);
+  return fileOption<Model>({"--output", "-o", "FILE", "the output file, created anew; - writes standard output"}, file);
 }
 
 }  // namespace ledgra

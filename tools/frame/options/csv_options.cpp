@@ -14,7 +14,8 @@ struct CsvFieldOption {
 };
 
 constexpr CsvFieldOption kFieldOptions[] = {
-    {{"--field", "-f", "RANGE", "a field of the columns RANGE as quoted text, blanks removed at both ends"}, kCsvTrimmedAlpha},
+    {{"--field", "-f", "RANGE", "a field of the columns RANGE as quoted text, blanks removed at both ends"},
+     kCsvTrimmedAlpha},
     {{"--untrimmed", "", "RANGE", "a field as quoted text, blanks kept"}, kCsvAlpha},
     {{"--number", "", "RANGE", "a numeric field, written without quotes"}, kCsvNumeric},
     {{"--skip", "", "RANGE", "a field left out of the line"}, kCsvSkipped},

@@ -87,8 +87,7 @@ const ToolCommandLine& findCommandLine() {
              appendEntry(record.conditions, readCondition(kConnectiveFirst, values));
            },
            writeConditions},
-          conditionOption({"--and", "", "RANGE OP TEXT", "a further condition that must hold as well"},
-                          kConnectiveAnd),
+          conditionOption({"--and", "", "RANGE OP TEXT", "a further condition that must hold as well"}, kConnectiveAnd),
           conditionOption({"--or", "", "RANGE OP TEXT", "a further condition that may hold instead"}, kConnectiveOr),
           {{"--condition", "", "JOIN RANGE OP TEXT",
             "a condition with its connective by name (first, and, or) or code; OP may be a code too"},

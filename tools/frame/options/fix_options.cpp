@@ -13,8 +13,9 @@ const ToolCommandLine& fixCommandLine() {
       {
           inputOption<FixRecord>(&FixRecord::inputFile),
           outputOption<FixRecord>(&FixRecord::outputFile),
-          textOption<FixRecord>({"--delimiters", "-d", "CHARS", "the characters that separate fields (the blank by default)"},
-                                &FixRecord::delimiters, FixRecord::kDelimitersCapacity),
+          textOption<FixRecord>(
+              {"--delimiters", "-d", "CHARS", "the characters that separate fields (the blank by default)"},
+              &FixRecord::delimiters, FixRecord::kDelimitersCapacity),
       });
   return table;
 }

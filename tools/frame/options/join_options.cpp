@@ -56,8 +56,7 @@ void writeKeys(const JoinRecord& record, WrittenOptions& out) {
 }  // namespace
 
 const ToolCommandLine& joinCommandLine() {
-  static Option<JoinRecord> key =
-      keyOption({"--key", "-k", "RANGE", "the key columns of both inputs"}, {kKeyA, kKeyB});
+  static Option<JoinRecord> key = keyOption({"--key", "-k", "RANGE", "the key columns of both inputs"}, {kKeyA, kKeyB});
   key.write = writeKeys;
   static const auto table = recordOptionTable<JoinRecord>(
       {"join two sorted files on a key field",
@@ -72,8 +71,9 @@ const ToolCommandLine& joinCommandLine() {
           fileOption<JoinRecord>({"--input", "-i", "FILE", "input A; - reads standard input"}, &JoinRecord::inputFile),
           fileOption<JoinRecord>({"--input-b", "-b", "FILE", "input B; - reads standard input"},
                                  &JoinRecord::inputFileB),
-          fileOption<JoinRecord>({"--output", "-o", "FILE", "the output file, created anew; - writes standard output; "
-                                                            "CON the screen, LST the printer"},
+          fileOption<JoinRecord>({"--output", "-o", "FILE",
+                                  "the output file, created anew; - writes standard output; "
+                                  "CON the screen, LST the printer"},
                                  &JoinRecord::outputFile),
           {{"--method", "-m", "METHOD", "position (the default), many-to-one or many-to-many"},
            [](JoinRecord& record, std::span<const std::string> values) { record.joinMethod = readMethod(values[0]); },

@@ -6,8 +6,7 @@
 namespace ledgra {
 namespace {
 
-constexpr OptionDoc kKeyDoc = {"--key", "-k", "RANGE",
-                               "a key field; adjacent lines with equal keys make a run"};
+constexpr OptionDoc kKeyDoc = {"--key", "-k", "RANGE", "a key field; adjacent lines with equal keys make a run"};
 
 }  // namespace
 

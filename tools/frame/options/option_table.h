@@ -31,9 +31,9 @@ using WrittenOptions = std::vector<WrittenOption>;
 
 // What a program's help and manual page say besides its options.
 struct ProgramText {
-  std::string_view summary;      // the manual page's NAME line, after the program
-  std::string_view description;  // a paragraph
-  std::string_view example;      // one real command line, the program first
+  std::string_view summary;                                      // the manual page's NAME line, after the program
+  std::string_view description;                                  // a paragraph
+  std::string_view example;                                      // one real command line, the program first
   std::string_view exitOne = "the input file cannot be opened";  // when the tool ends with exit code 1
 };
 
@@ -97,9 +97,7 @@ class OptionTable final : public ToolCommandLine {
     });
     return model;
   }
-  RecordBytes parse(std::span<const std::string> arguments) const override {
-    return encode_(parseSettings(arguments));
-  }
+  RecordBytes parse(std::span<const std::string> arguments) const override { return encode_(parseSettings(arguments)); }
   WrittenOptions write(const RecordBytes& record) const override {
     const Model model = decode_(record);
     WrittenOptions written;

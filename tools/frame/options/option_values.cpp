@@ -57,7 +57,8 @@ long long readWholeNumber(std::string_view text, long long low, long long high) 
 std::string readFileName(const std::string& value, const std::string& standardName) {
   if (value == "-") return standardName;
   const size_t dash = value.find_first_not_of('\\');
-  if (dash != std::string::npos && dash > 0 && value.substr(dash) == "-") return readText(value.substr(1), kNameCapacity);
+  if (dash != std::string::npos && dash > 0 && value.substr(dash) == "-")
+    return readText(value.substr(1), kNameCapacity);
   return readText(value, kNameCapacity);
 }
 

@@ -17,8 +17,8 @@ TEST(ColumnRangeText, ReadsBothFormsAndRefusesTheRest) {
     int start;
     int length;
   };
-  for (const Case c : {Case{"5-7", 5, 3}, {"5+3", 5, 3}, {"1-1", 1, 1}, {"0+0", 0, 0}, {"255+255", 255, 255},
-                       {"200-454", 200, 255}}) {
+  for (const Case c :
+       {Case{"5-7", 5, 3}, {"5+3", 5, 3}, {"1-1", 1, 1}, {"0+0", 0, 0}, {"255+255", 255, 255}, {"200-454", 200, 255}}) {
     const ColumnRange range = readColumnRange(c.text);
     EXPECT_EQ(range.start, c.start) << c.text;
     EXPECT_EQ(range.length, c.length) << c.text;
@@ -40,7 +40,8 @@ TEST(FileNameText, DashIsTheStandardStreamAndAFileNamedDashTakesABackslash) {
     std::string name;
     std::string written;
   };
-  for (const Case& c : {Case{"", "-"}, {"-", "\\-"}, {"\\-", "\\\\-"}, {"a-", "a-"}, {"\\", "\\"}, {"x.txt", "x.txt"}}) {
+  for (const Case& c :
+       {Case{"", "-"}, {"-", "\\-"}, {"\\-", "\\\\-"}, {"a-", "a-"}, {"\\", "\\"}, {"x.txt", "x.txt"}}) {
     EXPECT_EQ(writeFileName(c.name, ""), c.written) << c.name;
     EXPECT_EQ(readFileName(c.written, ""), c.name) << c.written;
   }
@@ -69,9 +70,15 @@ TEST(ToolOptions, AWrongOptionOrValueIsNamedInOneLine) {
       {ToolId::cut, {"stray"}, "unexpected argument 'stray' (options start with -)"},
       {ToolId::cut, {"--columns"}, "--columns needs RANGE"},
       {ToolId::cut, {"--columns", "x"}, "--columns: bad column range 'x' (write START-END or START+LENGTH)"},
-      {ToolId::cut, {"--text", std::string(41, 'a')}, "--text: '" + std::string(41, 'a') + "' is longer than 40 characters"},
-      {ToolId::cut, {"--input", std::string(80, 'n')}, "--input: '" + std::string(80, 'n') + "' is longer than 79 characters"},
-      {ToolId::find, {"--where", "1-3", "LIKE", "x"}, "--where: unknown operator 'LIKE' (EQ, NE, LT, LE, GT, GE or IN)"},
+      {ToolId::cut,
+       {"--text", std::string(41, 'a')},
+       "--text: '" + std::string(41, 'a') + "' is longer than 40 characters"},
+      {ToolId::cut,
+       {"--input", std::string(80, 'n')},
+       "--input: '" + std::string(80, 'n') + "' is longer than 79 characters"},
+      {ToolId::find,
+       {"--where", "1-3", "LIKE", "x"},
+       "--where: unknown operator 'LIKE' (EQ, NE, LT, LE, GT, GE or IN)"},
       {ToolId::find, {"--where", "1-3", "EQ"}, "--where needs RANGE OP TEXT"},
       {ToolId::find, {"--ignore-case=yes"}, "--ignore-case takes no value"},
       {ToolId::sum, {"--start-total", "5"}, "--start-total: comes after --integer or --real"},
@@ -79,7 +86,9 @@ TEST(ToolOptions, AWrongOptionOrValueIsNamedInOneLine) {
       {ToolId::sum, {"--integer", "1-5", "--start-total", "2.5"}, "--start-total: '2.5' is not a whole number"},
       {ToolId::join, {"--method", "many"}, "--method: unknown method 'many' (position, many-to-one or many-to-many)"},
       {ToolId::report, {"--heading", "x"}, "--heading: comes after --field"},
-      {ToolId::report, {"--title", "1", "--title", "2", "--title", "3", "--title", "4"}, "--title: at most 3 may be given"},
+      {ToolId::report,
+       {"--title", "1", "--title", "2", "--title", "3", "--title", "4"},
+       "--title: at most 3 may be given"},
       {ToolId::report, {"--page-length", "40000"}, "--page-length: 40000 is outside -32768 to 32767"},
       {ToolId::calc, {"--field-count", "51"}, "--field-count: 51 is outside 0 to 50"},
   };
@@ -90,9 +99,14 @@ TEST(ToolOptions, AWrongOptionOrValueIsNamedInOneLine) {
 }
 
 TEST(ToolOptions, OptionsFillTheRecordAsTheShellWould) {
-  const RecordBytes bytes = toolInfo(ToolId::find).commandLine()->parse(
-      std::vector<std::string>{"-i", "-", "--output=out.txt", "--where", "5-7", "eq", "abc", "--and", "1+2", "IN", "x",
-                               "--or", "9-9", "ne", "", "--condition", "7", "3-4", "9", "v", "--ignore-case"});
+  const RecordBytes bytes =
+      toolInfo(ToolId::find).commandLine()->parse(std::vector<std::string>{"-i",          "-",     "--output=out.txt",
+                                                                           "--where",     "5-7",   "eq",
+                                                                           "abc",         "--and", "1+2",
+                                                                           "IN",          "x",     "--or",
+                                                                           "9-9",         "ne",    "",
+                                                                           "--condition", "7",     "3-4",
+                                                                           "9",           "v",     "--ignore-case"});
   const FindRecord record = FindRecord::decode(RecordReader(bytes));
   EXPECT_EQ(record.inputFile, "");
   EXPECT_EQ(record.outputFile, "out.txt");
@@ -107,8 +121,10 @@ TEST(ToolOptions, OptionsFillTheRecordAsTheShellWould) {
   EXPECT_TRUE(is(record.conditions[2], kConnectiveOr, kOperatorNotEqual, 9, 1, ""));
   EXPECT_TRUE(is(record.conditions[3], 7, 9, 3, 2, "v"));
 
-  const JoinRecord join = JoinRecord::decode(RecordReader(toolInfo(ToolId::join).commandLine()->parse(
-      std::vector<std::string>{"--key", "8-12", "--key-b", "1+5", "-m", "many-to-many"})));
+  const JoinRecord join = JoinRecord::decode(
+      RecordReader(toolInfo(ToolId::join)
+                       .commandLine()
+                       ->parse(std::vector<std::string>{"--key", "8-12", "--key-b", "1+5", "-m", "many-to-many"})));
   EXPECT_EQ(join.keyStartA, 8);
   EXPECT_EQ(join.keyLengthA, 5);
   EXPECT_EQ(join.keyStartB, 1);
@@ -126,8 +142,8 @@ TEST(OptionFiles, ReadOneOptionALineWithCommentsAndThePrintedForm) {
                          "  --columns 1-5\n";
   const std::vector<std::string> arguments = {"-o", "x", "@" + name, "-c", "2+2"};
   EXPECT_EQ(expandOptionFiles(arguments, "ZvTU"),
-            (std::vector<std::string>{"-o", "x", "--input", "my file.txt", "--text", "a \"b\"", "--columns", "1-5", "-c",
-                                      "2+2"}));
+            (std::vector<std::string>{"-o", "x", "--input", "my file.txt", "--text", "a \"b\"", "--columns", "1-5",
+                                      "-c", "2+2"}));
   std::ofstream(name) << "--text 'open\n";
   EXPECT_THROW(expandOptionFiles(std::vector<std::string>{"@" + name}, "ZvTU"), OptionError);
   EXPECT_THROW(expandOptionFiles(std::vector<std::string>{"@/nonexistent/options"}, "ZvTU"), OptionError);

@@ -61,8 +61,7 @@ std::string wrapped(std::string_view text, size_t indent, size_t width) {
 }
 
 std::vector<std::string> exitLines(const ProgramText& text) {
-  return {"0  the run ended, or the banner, the help or the version was shown",
-          "1  " + std::string(text.exitOne),
+  return {"0  the run ended, or the banner, the help or the version was shown", "1  " + std::string(text.exitOne),
           "2  a wrong option or value (nothing was opened)",
           "other  the number of the input/output error that ended the run, as its one-line report says"};
 }
@@ -71,9 +70,12 @@ std::vector<std::string> exitLines(const ProgramText& text) {
 std::string roff(std::string_view text) {
   std::string out;
   for (const char ch : text) {
-    if (ch == '\\') out += "\\e";
-    else if (ch == '-') out += "\\-";
-    else out += ch;
+    if (ch == '\\')
+      out += "\\e";
+    else if (ch == '-')
+      out += "\\-";
+    else
+      out += ch;
   }
   return out;
 }
@@ -158,11 +160,11 @@ std::vector<ProgramPage> programPages() {
                       "starts with - is reached as ./-name or after --.",
                       "ZvView customers.txt"},
                      "the terminal cannot be used"),
-      fullScreenPage("ZvSetup", {""},
-                     {"choose the colours of the shell and the viewer",
-                      "A full-screen program that writes the six colours of zelvor.cfg beside the programs.",
-                      "ZvSetup"},
-                     "the terminal cannot be used"),
+      fullScreenPage(
+          "ZvSetup", {""},
+          {"choose the colours of the shell and the viewer",
+           "A full-screen program that writes the six colours of zelvor.cfg beside the programs.", "ZvSetup"},
+          "the terminal cannot be used"),
   };
   for (const ToolInfo& info : toolCatalogue()) pages.push_back(toolPage(info));
   return pages;
@@ -198,15 +200,18 @@ std::string helpText(const ProgramPage& page) {
 }
 
 std::string manPage(const ProgramPage& page) {
-  std::string man = ".TH " + upper(page.program) + " 1 \"\" \"Ledgra " + roff(page.version) + "\" \"Ledgra data tools\"\n";
+  std::string man =
+      ".TH " + upper(page.program) + " 1 \"\" \"Ledgra " + roff(page.version) + "\" \"Ledgra data tools\"\n";
   man += ".SH NAME\n" + page.program + " \\- " + roff(page.text.summary) + "\n.SH SYNOPSIS\n";
   for (const std::string& synopsis : page.synopsis) man += ".B " + page.program + "\n" + roff(synopsis) + "\n.br\n";
   man += ".SH DESCRIPTION\n" + roff(page.text.description) + "\n.SH OPTIONS\n";
   for (const OptionDoc& doc : page.options) man += ".TP\n.B " + roff(optionHead(doc)) + "\n" + roff(doc.help) + "\n";
   if (!page.directiveText.empty())
-    man += ".SH DIRECTIVE FILE\nThe directive file is one binary record of fixed size. "
-           "\\fB--print\\fR shows it as the options that give it; the example's directive file reads:\n"
-           ".PP\n.nf\n.RS\n" + roffLines(page.directiveText) + ".RE\n.fi\n";
+    man +=
+        ".SH DIRECTIVE FILE\nThe directive file is one binary record of fixed size. "
+        "\\fB--print\\fR shows it as the options that give it; the example's directive file reads:\n"
+        ".PP\n.nf\n.RS\n" +
+        roffLines(page.directiveText) + ".RE\n.fi\n";
   man += ".SH EXIT STATUS\n";
   for (const std::string& line : page.exitStatus) {
     const size_t gap = line.find("  ");
@@ -220,16 +225,18 @@ std::string manPage(const ProgramPage& page) {
 
 std::string suiteManPage(std::span<const ProgramPage> pages) {
   std::string man = ".TH LEDGRA 7 \"\" \"Ledgra " + std::string(kSuiteVersion) + "\" \"Ledgra data tools\"\n";
-  man += ".SH NAME\nledgra \\- data tools for fixed-column text files\n.SH DESCRIPTION\n"
-         "Ledgra is a suite of programs for plain text files whose fields are column ranges of their "
-         "lines. Each directive tool reads its settings from a directive file (one binary record, as "
-         "the shell \\fBLedgra\\fR saves it) or from options on its command line; \\fB--print\\fR shows "
-         "a directive file as options and \\fB--save\\fR writes one from options. Columns are counted "
-         "from 1; a column range is written START-END or START+LENGTH; \\- names standard input or output.\n"
-         ".SH PROGRAMS\n";
+  man +=
+      ".SH NAME\nledgra \\- data tools for fixed-column text files\n.SH DESCRIPTION\n"
+      "Ledgra is a suite of programs for plain text files whose fields are column ranges of their "
+      "lines. Each directive tool reads its settings from a directive file (one binary record, as "
+      "the shell \\fBLedgra\\fR saves it) or from options on its command line; \\fB--print\\fR shows "
+      "a directive file as options and \\fB--save\\fR writes one from options. Columns are counted "
+      "from 1; a column range is written START-END or START+LENGTH; \\- names standard input or output.\n"
+      ".SH PROGRAMS\n";
   for (const ProgramPage& page : pages) man += ".TP\n.BR " + page.program + " (1)\n" + roff(page.text.summary) + "\n";
-  man += ".SH EXAMPLES\nSelect, cut, sort, join and report the sample orders, each step reading the one "
-         "before it on standard input:\n.PP\n.nf\n";
+  man +=
+      ".SH EXAMPLES\nSelect, cut, sort, join and report the sample orders, each step reading the one "
+      "before it on standard input:\n.PP\n.nf\n";
   for (const std::string_view line : kSuitePipeline) man += roffLines(line);
   man += ".fi\n.SH SEE ALSO\n";
   for (size_t i = 0; i < pages.size(); ++i)

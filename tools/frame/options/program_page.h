@@ -15,13 +15,13 @@ namespace ledgra {
 // program, made from its option table so the three cannot differ.
 struct ProgramPage {
   std::string program;
-  std::string version;                 // "version 2.0a"
-  std::vector<std::string> synopsis;   // each after the program's name
+  std::string version;                // "version 2.0a"
+  std::vector<std::string> synopsis;  // each after the program's name
   ProgramText text;
   std::vector<OptionDoc> options;
-  std::vector<std::string> examples;   // whole command lines
-  std::string directiveText;           // tools: the example's directive file as --print writes it
-  std::vector<std::string> exitStatus; // one line each
+  std::vector<std::string> examples;    // whole command lines
+  std::string directiveText;            // tools: the example's directive file as --print writes it
+  std::vector<std::string> exitStatus;  // one line each
 };
 
 // The page of a directive tool or of the line combiner.

@@ -19,8 +19,8 @@ Option<SortRecord> keyOption(OptionDoc doc, uint8_t order) {
 }  // namespace
 
 const ToolCommandLine& sortCommandLine() {
-  static Option<SortRecord> key = keyOption(
-      {"--key", "-k", "RANGE", "the next key: the columns RANGE in ascending order"}, SortKey::kAscending);
+  static Option<SortRecord> key =
+      keyOption({"--key", "-k", "RANGE", "the next key: the columns RANGE in ascending order"}, SortKey::kAscending);
   key.write = [](const SortRecord& record, WrittenOptions& out) {
     for (const SortKey& sortKey : record.keys)
       out.push_back({sortKey.ascending() ? "--key" : "--descending", {writeRange(sortKey.start, sortKey.length)}});
