@@ -1,8 +1,10 @@
-# The two commands a new machine needs: `make run` and `make test`.
+# The two commands a new machine needs: `make run` and `make test`;
+# `make install PREFIX=/opt/ledgra` installs the programs, links and manual pages.
 BUILD ?= build
+PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build test run clean
+.PHONY: all build test run install clean
 
 all: build
 
@@ -17,6 +19,9 @@ test: build
 
 run: build
 	cd examples && ../scripts/run-main.sh ../$(BUILD)/bin
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD)

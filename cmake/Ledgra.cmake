@@ -1,6 +1,7 @@
 # ledgra_program(NAME <program> SOURCES <main.cpp> LIBS <libs...> [LINK <command word>] [TOOL])
 # builds a program into bin/ and, when asked, the command-word link the shell
-# starts it by. TOOL puts it on the list of the catalogue's tool programs.
+# starts it by; `cmake --install` puts both in <prefix>/bin, where the shell
+# finds its tools beside itself. TOOL puts it on the list of the catalogue's tool programs.
 function(ledgra_program)
   cmake_parse_arguments(P "TOOL" "NAME;LINK" "SOURCES;LIBS" ${ARGN})
   add_executable(${P_NAME} ${P_SOURCES})
@@ -8,10 +9,12 @@ function(ledgra_program)
   if(P_TOOL)
     set_property(GLOBAL APPEND PROPERTY LEDGRA_TOOL_PROGRAMS ${P_NAME})
   endif()
+  install(TARGETS ${P_NAME} RUNTIME DESTINATION bin)
   if(P_LINK)
     add_custom_command(TARGET ${P_NAME} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E create_symlink ${P_NAME} ${LEDGRA_BIN_DIR}/${P_LINK}
       VERBATIM)
+    install(CODE "file(CREATE_LINK ${P_NAME} \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/${P_LINK}\" SYMBOLIC)")
   endif()
 endfunction()
 

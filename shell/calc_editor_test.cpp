@@ -265,7 +265,8 @@ TEST_F(CalcEditorTest, WithABatchFileTheRunKeepsItsNumberedFile) {
   quitShell(screen());
   runTheShell();
   EXPECT_EQ(calcFieldsInUse(readRecord<CalcRecord>(dir(), "daily.C1")), calcFieldsInUse(kTwoFields));
-  EXPECT_EQ(dir().read("daily.BAT"), std::string(LEDGRA_BIN_DIR) + "/ZvCalc2 " + here("daily.C1") + "\n");
+  EXPECT_EQ(dir().read("daily.BAT"), "# ZvCalc --input " + here("a.txt") + " --output CON --field 1-2 --field 4-4\n" +
+                                         std::string(LEDGRA_BIN_DIR) + "/ZvCalc2 " + here("daily.C1") + "\n");
 }
 
 TEST_F(CalcEditorTest, AFiftyFirstFieldIsRefused) {

@@ -167,6 +167,7 @@ TEST_F(CutEditorTest, WithABatchFileEachRunKeepsItsOwnNumberedFileAndLine) {
   for (int n = 1; n <= 3; ++n) {
     const std::string name = here("jobs dir/daily.T" + std::to_string(n));
     EXPECT_EQ(readRecord<CutRecord>(dir(), "jobs dir/daily.T" + std::to_string(n)).fields, kEfgDash.fields);
+    expectedBatch += "# ZvTU --input " + here("a.txt") + " --output - --columns 5-7 --text -\n";
     expectedBatch += std::string(LEDGRA_BIN_DIR) + "/ZvTU2 '" + name + "'\n";
   }
   EXPECT_EQ(dir().read("jobs dir/daily.BAT"), expectedBatch);

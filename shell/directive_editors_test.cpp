@@ -6,6 +6,7 @@
 #include "shell/files_menu.h"
 #include "shell/shell_quote.h"
 #include "shell/shell_test_fixture.h"
+#include "tools/frame/tool_catalogue.h"
 
 namespace ledgra {
 namespace {
@@ -102,7 +103,13 @@ TEST_F(DirectiveEditorsTest, EachSavesItsDefaultOrNumberedFileAndRunsItsTool) {
     EXPECT_EQ(numberedSaved.size(), e.size) << e.name;
     EXPECT_EQ(e.names(numberedSaved), expectedNames) << e.name;
     EXPECT_FALSE(dir().exists(e.defaultName)) << e.name << ": moved to the numbered name";
-    EXPECT_EQ(dir().read("jobs/daily.BAT"), toolLine(e.commandWord, numbered) + "\n") << e.name;
+    // The batch file shows each run as options in a comment before it.
+    const auto tool = std::find_if(toolCatalogue().begin(), toolCatalogue().end(),
+                                   [&](const ToolInfo& row) { return row.commandWord == e.commandWord; });
+    const std::string program(tool->program);
+    EXPECT_EQ(dir().read("jobs/daily.BAT"), "# " + program + " --input " + here("a.txt") + " --output out.txt\n" +
+                                                toolLine(e.commandWord, numbered) + "\n")
+        << e.name;
   }
 }
 

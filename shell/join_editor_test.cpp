@@ -207,7 +207,10 @@ TEST_F(JoinEditorTest, WithABatchFileTheRunKeepsItsNumberedFile) {
   quitShell(screen());
   runTheShell();
   EXPECT_EQ(readRecord<JoinRecord>(dir(), "daily.J1").fieldsB, kAbcAnd56.fieldsB);
-  EXPECT_EQ(dir().read("daily.BAT"), std::string(LEDGRA_BIN_DIR) + "/ZvJoin2 " + here("daily.J1") + "\n");
+  EXPECT_EQ(dir().read("daily.BAT"), "# ZvJoin --input " + here("a.txt") + " --input-b " + here("b.txt") +
+                                         " --output CON --method many-to-many --key-a 2-4 --key-b 4-8 --field-a 1-3 "
+                                         "--field-b 5-6\n" +
+                                         std::string(LEDGRA_BIN_DIR) + "/ZvJoin2 " + here("daily.J1") + "\n");
 }
 
 TEST_F(JoinEditorTest, AFiftyFirstOutputFieldIsRefusedInEitherList) {

@@ -49,7 +49,8 @@ TEST_F(RealRunTest, TheBatchFileRepeatsTheRunsWithSh) {
   quitShell(screen());
   runTheShell();
   EXPECT_EQ(dir().read("out put.txt"), "efg\r\n");
-  EXPECT_EQ(dir().read("my jobs/daily.BAT"), std::string(LEDGRA_BIN_DIR) + "/ZvTU2 'my jobs/daily.T1'\n");
+  EXPECT_EQ(dir().read("my jobs/daily.BAT"), "# ZvTU --input 'in put.txt' --output 'out put.txt' --columns 5-7\n" +
+                                                 std::string(LEDGRA_BIN_DIR) + "/ZvTU2 'my jobs/daily.T1'\n");
 
   std::filesystem::remove(here("out put.txt"));
   const auto rerun = testing::runProgram("/bin/sh", {"my jobs/daily.BAT"}, {.workingDirectory = dir().path().string()});

@@ -259,7 +259,10 @@ TEST_F(ReportEditorTest, WithABatchFileTheRunKeepsItsNumberedFile) {
   const auto record = readRecord<ReportRecord>(dir(), "daily.R1");
   EXPECT_EQ(record.fields, kTwoFields.fields);
   EXPECT_EQ(record.outputFile, "report.txt");
-  EXPECT_EQ(dir().read("daily.BAT"), std::string(LEDGRA_BIN_DIR) + "/ZvRW2 " + here("daily.R1") + "\n");
+  EXPECT_EQ(dir().read("daily.BAT"), "# ZvRW --input " + here("a.txt") +
+                                         " --output report.txt --title Accounts --footer '' --footer '' --footer End "
+                                         "--line-size 100 --page-length 40 --field 1-4 --heading Number --field 6-10\n" +
+                                         std::string(LEDGRA_BIN_DIR) + "/ZvRW2 " + here("daily.R1") + "\n");
 }
 
 TEST_F(ReportEditorTest, AFiftyFirstFieldIsRefused) {

@@ -2,6 +2,7 @@
 
 #include "platform/visible_text.h"
 #include "shell/messages.h"
+#include "shell/readable_command.h"
 #include "shell/shell_quote.h"
 #include "tools/frame/tool_catalogue.h"
 #include "wind/cursor.h"
@@ -102,7 +103,11 @@ void runChild(ShellState& state, ChildHost& host, bool isShell, bool redirectOut
   state.lastCommand = state.commandLine;
   state.commandLine.clear();
   if (isShell) return;
-  if (state.batchOpen) state.batchFile.writeLine(state.lastCommand);
+  if (state.batchOpen) {
+    if (const std::string comment = readableCommandComment(state.lastCommand); !comment.empty())
+      state.batchFile.writeLine(comment);
+    state.batchFile.writeLine(state.lastCommand);
+  }
   session.write(kAnyKey);
   session.waitForKey();
 }

@@ -3,8 +3,11 @@
 #include "platform/runtime_error.h"
 #include "shell/shell.h"
 #include "shell/system_child_host.h"
+#include "tools/frame/options/program_page.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (const auto exitCode = ledgra::answerProgramOptions(ledgra::programPage("Ledgra"), arguments)) return *exitCode;
   return ledgra::runGuarded("Ledgra", [] {
     return ledgra::runOnTerminal([] {
       ledgra::SystemChildHost children;

@@ -2,6 +2,7 @@
 #include "platform/console/terminal_console.h"
 #include "platform/runtime_error.h"
 #include "setup/config_file.h"
+#include "tools/frame/options/program_page.h"
 #include "viewer/viewer.h"
 
 namespace {
@@ -15,7 +16,9 @@ std::unique_ptr<ledgra::Console> openTerminal(std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (const auto exitCode = ledgra::answerProgramOptions(ledgra::programPage("ZvView"), arguments)) return *exitCode;
+  if (!arguments.empty() && arguments.front() == "--") arguments.erase(arguments.begin());
   return ledgra::runGuarded(
       "ZvView", [&] { return ledgra::runViewer(arguments, openTerminal, ledgra::configFilePath()); });
 }

@@ -118,7 +118,7 @@ TEST_F(ShellInTmux, ColumnsMarkedOnTheSampleAndCutByTheTool) {
   EXPECT_EQ(line(25), ("Last cmd : " + command).substr(0, 80)) << pane_->screen();
   EXPECT_NE(line(17).find("Files"), std::string::npos);
   EXPECT_EQ(dir_.read("out.txt"), "efg\r\n");
-  EXPECT_EQ(dir_.read("daily.BAT"), command + "\n");
+  EXPECT_EQ(dir_.read("daily.BAT"), "# ZvTU --input data.txt --output out.txt --columns 5-7\n" + command + "\n");
   quit();
   EXPECT_EQ(testing::lastExitCode(*pane_), 0);
   EXPECT_TRUE(testing::shellTerminalIsUsable(*pane_)) << pane_->screen();

@@ -4,6 +4,7 @@
 #include "platform/runtime_error.h"
 #include "tools/frame/tool_catalogue.h"
 #include "tools/frame/tool_console.h"
+#include "tools/frame/options/program_page.h"
 
 namespace ledgra {
 
@@ -55,6 +56,10 @@ void combineLines(const CombSettings& settings, TextReader& input, TextWriter& o
 }
 
 int combMain(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  // Only --help, -h, --version and "--" with a letter are options: "-3" and "--2" stay counts.
+  if (const auto exitCode = answerProgramOptions(toolPage(toolInfo(ToolId::combine)), arguments, true))
+    return *exitCode;
   return runGuarded(toolInfo(ToolId::combine).program, [&] {
     const CombSettings settings = readCombArguments(argc, argv);
     if (settings.status != CombSettings::kFine) {

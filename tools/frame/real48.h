@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -14,6 +15,10 @@ inline constexpr size_t kReal48Size = 6;
 // Every 6-byte real is exactly a double: 40 significant bits and an exponent
 // of -128 to 126 fit, so decoding loses nothing.
 double decodeReal48(std::span<const uint8_t, kReal48Size> bytes);
+
+// The 6-byte real nearest to `value` (ties to even); a magnitude below the
+// smallest 6-byte real gives 0. The caller keeps `value` within kReal48Max.
+std::array<uint8_t, kReal48Size> encodeReal48(double value);
 
 // The largest magnitude a 6-byte real holds, (2 - 2^-39) * 2^126, about 1.7e38.
 extern const double kReal48Max;

@@ -37,3 +37,22 @@ TEST(Real48, DecodesHandMadePatternsExactly) {
 
 }  // namespace
 }  // namespace ledgra
+
+namespace ledgra {
+namespace {
+
+TEST(Real48Encode, GivesBackEveryDecodedValueAndRoundsOthers) {
+  for (const double value : {1.0, -1.0, 100.5, 0.1, -12345.678, 1e-30, 1e38, kReal48Max, -kReal48Max}) {
+    const auto bytes = encodeReal48(value);
+    const double back = decodeReal48(bytes);
+    EXPECT_NEAR(back, value, std::fabs(value) * 1e-11) << value;
+    EXPECT_EQ(encodeReal48(back), bytes) << value;
+  }
+  EXPECT_EQ(encodeReal48(0.0), (std::array<uint8_t, kReal48Size>{}));
+  EXPECT_EQ(encodeReal48(1e-45), (std::array<uint8_t, kReal48Size>{}));  // below the smallest
+  EXPECT_EQ(encodeReal48(1.0), (std::array<uint8_t, kReal48Size>{129, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(encodeReal48(-1.5), (std::array<uint8_t, kReal48Size>{129, 0, 0, 0, 0, 0xC0}));
+}
+
+}  // namespace
+}  // namespace ledgra

@@ -7,6 +7,8 @@
 
 namespace ledgra {
 
+class ToolCommandLine;
+
 // The tools of the suite, in the order of the catalogue.
 enum class ToolId {
   cut,
@@ -42,6 +44,9 @@ struct ToolInfo {
   bool inputFailureExits1 = true;       // else the run-time error report
 
   bool takesDirective() const { return recordSize != 0; }
+  // The tool's option table (tools/frame/options/); null for a tool
+  // without a directive record.
+  const ToolCommandLine* commandLine() const;
   // "Ledgra.tu" and the like: the directive file the shell saves by default.
   std::string defaultDirectiveName() const;
 };

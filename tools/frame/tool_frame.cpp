@@ -7,6 +7,8 @@
 #include "platform/device_output.h"
 #include "platform/file_handle.h"
 #include "platform/file_identity.h"
+#include "tools/frame/options/command_line.h"
+#include "tools/frame/options/tool_options_run.h"
 
 namespace ledgra {
 namespace {
@@ -41,6 +43,29 @@ void throwRecordFormatError(const std::string& directiveName, const RecordFormat
                                      " above " + std::to_string(kTableSlots));
 }
 
+namespace {
+
+// The record from the options, or from the directive file the argument
+// names, handed to `body`. "-x", "--x" and "@FILE" are options; a directive
+// file of such a name is reached after "--" or as "./-x".
+int runFromArguments(int argc, char** argv, const ToolInfo& info, const ToolBody& body) {
+  if (startsOptions(argv[1])) return runToolOptions(info, std::vector<std::string>(argv + 1, argv + argc), body);
+  const bool afterDashes = std::string_view(argv[1]) == "--" && argc > 2;
+  const std::string directiveName = argv[afterDashes ? 2 : 1];
+  RecordBytes record;
+  try {
+    record = readDirectiveRecord(directiveName, info.recordSize);
+  } catch (const RuntimeError& error) {
+    // A record too short is always the report; only the open may end with 1.
+    if (info.directiveFailureExits1 && error.number() != kReadError)
+      throw ToolFailure("the directive file " + directiveName + cannotBeOpened(error));
+    throw;
+  }
+  return body(record, directiveName);
+}
+
+}  // namespace
+
 int runTool(int argc, char** argv, const ToolInfo& info, const ToolBody& body) {
   return runGuarded(info.program, [&] {
     if (argc < 2) {
@@ -50,18 +75,8 @@ int runTool(int argc, char** argv, const ToolInfo& info, const ToolBody& body) {
       consoleWriteLine(info.requiredLine);
       return 0;
     }
-    const std::string directiveName = argv[1];
     try {
-      RecordBytes record;
-      try {
-        record = readDirectiveRecord(directiveName, info.recordSize);
-      } catch (const RuntimeError& error) {
-        // A record too short is always the report; only the open may end with 1.
-        if (info.directiveFailureExits1 && error.number() != kReadError)
-          throw ToolFailure("the directive file " + directiveName + cannotBeOpened(error));
-        throw;
-      }
-      const int exitCode = body(record, directiveName);
+      const int exitCode = runFromArguments(argc, argv, info, body);
       endStatusLine();
       return exitCode;
     } catch (const ToolFailure& failure) {

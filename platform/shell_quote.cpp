@@ -1,4 +1,4 @@
-#include "shell/shell_quote.h"
+#include "platform/shell_quote.h"
 
 #include <cctype>
 
