@@ -160,19 +160,6 @@ void packLine(std::string_view line, std::span<uint8_t> item) {
   std::fill(item.begin() + 1 + static_cast<std::ptrdiff_t>(line.size()), item.end(), uint8_t{0});
 }
 
-LineOrder::LineOrder(const std::vector<SortKey>& keys) {
-  for (const SortKey& key : keys) keys_.push_back({key.start, key.length, key.ascending()});
-}
-
-bool LineOrder::before(std::string_view a, std::string_view b) const {
-  for (const Key& key : keys_) {
-    // Compared by unsigned character code; a prefix sorts first.
-    const int difference = columnText(a, key.start, key.length).compare(columnText(b, key.start, key.length));
-    if (difference != 0) return key.ascending ? difference < 0 : difference > 0;
-  }
-  return false;
-}
-
 DeviceKeyAction checkDeviceKeys(KeyInput& keyboard) {
   if (!keyboard.keyPressed()) return DeviceKeyAction::Write;
   switch (keyboard.readKey()) {

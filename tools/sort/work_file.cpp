@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "platform/file_handle.h"
 
@@ -14,6 +16,23 @@ namespace {
 class DescriptorWorkFile : public WorkFile {
  public:
   explicit DescriptorWorkFile(FileHandle handle) : handle_(std::move(handle)) {}
+  ~DescriptorWorkFile() override {
+    if (!mapping_.empty()) ::munmap(mapping_.data(), mapping_.size());
+  }
+  DescriptorWorkFile(const DescriptorWorkFile&) = delete;
+  DescriptorWorkFile& operator=(const DescriptorWorkFile&) = delete;
+
+  bool reserve(uint64_t bytes) override {
+    return ::posix_fallocate(handle_.fd(), 0, static_cast<off_t>(bytes)) == 0;
+  }
+
+  std::span<uint8_t> map(uint64_t bytes) override {
+    if (!mapping_.empty()) return mapping_;
+    void* place = ::mmap(nullptr, static_cast<size_t>(bytes), PROT_READ | PROT_WRITE, MAP_SHARED, handle_.fd(), 0);
+    if (place == MAP_FAILED) return {};
+    mapping_ = {static_cast<uint8_t*>(place), static_cast<size_t>(bytes)};
+    return mapping_;
+  }
 
   bool write(uint64_t offset, std::span<const uint8_t> bytes) override {
     while (!bytes.empty()) {
@@ -39,6 +58,7 @@ class DescriptorWorkFile : public WorkFile {
 
  private:
   FileHandle handle_;
+  std::span<uint8_t> mapping_;
 };
 
 // Holds back the signals that end a program while a work file has a name.
@@ -107,8 +127,11 @@ std::unique_ptr<WorkFile> DirectoryWorkFiles::create() {
   return std::make_unique<DescriptorWorkFile>(std::move(handle));
 }
 
-WorkFileSystem& currentDirectoryWorkFiles() {
-  static DirectoryWorkFiles workFiles(".");
+WorkFileSystem& sortWorkFiles() {
+  static DirectoryWorkFiles workFiles([] {
+    const char* temporary = std::getenv("TMPDIR");
+    return std::string(temporary && *temporary ? temporary : ".");
+  }());
   return workFiles;
 }
 
