@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 namespace ledgra {
 
@@ -15,10 +16,11 @@ namespace ledgra {
 //
 // `items` gives the pivot (takePivot(mid, i, j)), places a cursor on an item
 // (seek(cursor, t, u, v): the item t, keeping the places of u and v) and
-// swaps the items under two cursors; takePivot and seek fail (nullptr,
-// false) when an item cannot be brought in, which ends the sort.
-template <class Items, class Less>
-bool engineQuicksort(Items& items, int count, const Less& less) {
+// swaps the items under two cursors; takePivot and seek fail (empty, false)
+// when an item cannot be brought in, which ends the sort. `items.less`
+// compares a cursor's item with the pivot either way round.
+template <class Items>
+bool engineQuicksort(Items& items, int count) {
   struct Range {
     int low, high;
   };
@@ -35,7 +37,7 @@ bool engineQuicksort(Items& items, int count, const Less& less) {
       int i = low;
       int j = high;
       const int mid = (i + j) / 2;
-      const uint8_t* pivot = items.takePivot(mid, i, j);
+      const auto pivot = items.takePivot(mid, i, j);
       if (!pivot) return false;
       // Moves i up past items before the pivot and j down past items after
       // it, swapping the pairs that stand the wrong way, until the cursors
@@ -45,13 +47,13 @@ bool engineQuicksort(Items& items, int count, const Less& less) {
       typename Items::Cursor left, right;
       do {
         if (!items.seek(left, i, j, mid)) return false;
-        while (i < high && less(left.address, pivot)) {
+        while (i < high && items.less(left, *pivot)) {
           ++i;
           if (!items.seek(left, i, j, mid)) return false;
         }
         // Bringing in j's item keeps i's, so `left` stays valid.
         if (!items.seek(right, j, i, mid)) return false;
-        while (j > low && less(pivot, right.address)) {
+        while (j > low && items.less(*pivot, right)) {
           --j;
           if (!items.seek(right, j, i, mid)) return false;
         }

@@ -29,6 +29,7 @@ class LineOrder {
   // A number whose order, where two lines' numbers differ, is their order:
   // the first eight bytes of a first text key. Equal numbers say nothing.
   uint64_t leadingKey(std::string_view line) const;
+  uint64_t itemLeadingKey(const uint8_t* item) const { return leadingKey(itemLine(item)); }
 
  private:
   struct Key {

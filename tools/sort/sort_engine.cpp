@@ -92,7 +92,7 @@ bool SortEngine::prepareItems() {
   for (int k = 0; k < count_; ++k) {
     const int page = pageOf(k);
     const size_t offset = static_cast<size_t>(k - page * sizing_.itemsPerPage) * static_cast<size_t>(itemLength_);
-    addresses_[static_cast<size_t>(k)] =
+    addresses_[static_cast<size_t>(k)].address =
         mapped_ ? mappedPlace(k) : slots_[static_cast<size_t>(page)].buffer.data() + offset;
   }
   return true;
@@ -219,7 +219,7 @@ void SortEngine::get(uint8_t* item) {
   if (phase_ != Phase::Output || result_ != SortOk || outputCursor_ >= count_) return;
   const uint8_t* next = nullptr;
   if (!addresses_.empty()) {
-    next = addresses_[static_cast<size_t>(outputCursor_)];
+    next = addresses_[static_cast<size_t>(outputCursor_)].address;
   } else {
     // The third item number protects no page: only the last item's page is
     // kept. While the cursor stays on its page, that page stays in.

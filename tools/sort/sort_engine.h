@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <concepts>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -93,8 +94,14 @@ class SortEngine {
     int page = 0;
     bool dirty = false;
   };
+  template <class LessItems>
   class PagedItems;
+  template <class LessItems>
   class ItemAddresses;
+  struct KeyedAddress {
+    uint64_t key = 0;
+    const uint8_t* address = nullptr;
+  };
   struct MappedWorkFile {
     std::span<uint8_t> bytes;
     uint64_t reserved = 0;
@@ -144,7 +151,7 @@ class SortEngine {
   std::optional<MappedWorkFile> mapped_;
   // Where every item can be reached in memory: their addresses, in sorted
   // order once the sort has run.
-  std::vector<const uint8_t*> addresses_;
+  std::vector<KeyedAddress> addresses_;
   // The output cursor's page while it stays on it (paged output).
   int outputSlot_ = -1;
   int outputPageEnd_ = 0;
@@ -153,6 +160,7 @@ class SortEngine {
 // The item array as the paged virtual array: a cursor keeps its page's
 // address while it stays on that page, which the other cursor's page
 // requests protect; moving off it asks for the page as the algorithm says.
+template <class LessItems>
 class SortEngine::PagedItems {
  public:
   struct Cursor {
@@ -162,11 +170,11 @@ class SortEngine::PagedItems {
     int pageEnd = 0;  // past the page's last item; 0: no page yet
     Slot* slot = nullptr;
   };
-  explicit PagedItems(SortEngine& engine) : engine_(engine) {}
+  PagedItems(SortEngine& engine, const LessItems& less) : engine_(engine), less_(less) {}
 
-  const uint8_t* takePivot(int mid, int i, int j) {
+  std::optional<const uint8_t*> takePivot(int mid, int i, int j) {
     const int slot = engine_.ensureResident(mid, i, j);
-    if (slot < 0) return nullptr;
+    if (slot < 0) return std::nullopt;
     std::memcpy(engine_.pivot_.data(), itemIn(slot, mid), engine_.pivot_.size());
     return engine_.pivot_.data();
   }
@@ -178,13 +186,14 @@ class SortEngine::PagedItems {
     }
     const int slot = engine_.ensureResident(t, u, v);
     if (slot < 0) return false;
-    const int page = engine_.pageOf(t);
-    cursor.pageFirst = page * engine_.sizing_.itemsPerPage;
+    cursor.pageFirst = engine_.pageOf(t) * engine_.sizing_.itemsPerPage;
     cursor.pageEnd = cursor.pageFirst + engine_.sizing_.itemsPerPage;
     cursor.slot = &engine_.slots_[static_cast<size_t>(slot)];
     cursor.address = itemIn(slot, t);
     return true;
   }
+  bool less(const Cursor& item, const uint8_t* pivot) const { return less_(item.address, pivot); }
+  bool less(const uint8_t* pivot, const Cursor& item) const { return less_(pivot, item.address); }
   void swap(Cursor& a, Cursor& b) {
     uint8_t* scratch = engine_.swap_.data();
     const size_t length = engine_.swap_.size();
@@ -204,30 +213,51 @@ class SortEngine::PagedItems {
     return engine_.slots_[static_cast<size_t>(slot)].buffer.data() + offsetOf(item - first);
   }
   SortEngine& engine_;
+  const LessItems& less_;
 };
 
-// Every item in memory: the quicksort moves their addresses, not the items.
+// A comparison that can also give each item a number whose order, where
+// two numbers differ, is the items' order (LineOrder's leading key).
+template <class LessItems>
+concept LeadingKeyOrder = requires(const LessItems& less, const uint8_t* item) {
+  { less.itemLeadingKey(item) } -> std::convertible_to<uint64_t>;
+};
+
+// Every item in memory: the quicksort moves their addresses, not the items,
+// each beside its leading key where the comparison gives one, which decides
+// most comparisons without reading the items.
+template <class LessItems>
 class SortEngine::ItemAddresses {
  public:
   struct Cursor {
     int index = 0;
-    const uint8_t* address = nullptr;
+    KeyedAddress item;
   };
-  explicit ItemAddresses(std::vector<const uint8_t*>& addresses) : addresses_(addresses) {}
+  ItemAddresses(std::vector<KeyedAddress>& items, const LessItems& less) : items_(items), less_(less) {
+    if constexpr (LeadingKeyOrder<LessItems>)
+      for (KeyedAddress& item : items_) item.key = less_.itemLeadingKey(item.address);
+  }
 
-  // The pivot is the item itself: items stay where they are.
-  const uint8_t* takePivot(int mid, int, int) { return addresses_[static_cast<size_t>(mid)]; }
+  // The pivot is a copy of the item's place: items stay where they are.
+  std::optional<KeyedAddress> takePivot(int mid, int, int) { return items_[static_cast<size_t>(mid)]; }
   bool seek(Cursor& cursor, int t, int, int) {
     cursor.index = t;
-    cursor.address = addresses_[static_cast<size_t>(t)];
+    cursor.item = items_[static_cast<size_t>(t)];
     return true;
   }
+  bool less(const Cursor& item, const KeyedAddress& pivot) const { return before(item.item, pivot); }
+  bool less(const KeyedAddress& pivot, const Cursor& item) const { return before(pivot, item.item); }
   void swap(Cursor& a, Cursor& b) {
-    std::swap(addresses_[static_cast<size_t>(a.index)], addresses_[static_cast<size_t>(b.index)]);
+    std::swap(items_[static_cast<size_t>(a.index)], items_[static_cast<size_t>(b.index)]);
   }
 
  private:
-  std::vector<const uint8_t*>& addresses_;
+  bool before(const KeyedAddress& a, const KeyedAddress& b) const {
+    if (a.key != b.key) return a.key < b.key;
+    return less_(a.address, b.address);
+  }
+  std::vector<KeyedAddress>& items_;
+  const LessItems& less_;
 };
 
 template <class LessItems>
@@ -258,11 +288,11 @@ SortResult SortEngine::run(int itemLength, const Input& input, const LessItems& 
 template <class LessItems>
 void SortEngine::sortItems(const LessItems& less, bool inMemory) {
   if (inMemory) {
-    ItemAddresses items(addresses_);
-    engineQuicksort(items, count_, less);
+    ItemAddresses<LessItems> items(addresses_, less);
+    engineQuicksort(items, count_);
   } else {
-    PagedItems items(*this);
-    engineQuicksort(items, count_, less);
+    PagedItems<LessItems> items(*this, less);
+    engineQuicksort(items, count_);
   }
 }
 
