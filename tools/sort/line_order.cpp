@@ -14,7 +14,7 @@ LineOrder::LineOrder(const std::vector<SortKey>& keys, const std::vector<SortKey
   }
 }
 
-bool LineOrder::before(std::string_view a, std::string_view b) const {
+int LineOrder::compare(std::string_view a, std::string_view b) const {
   for (const Key& key : keys_) {
     const std::string_view fieldA = columnText(a, key.start, key.length);
     const std::string_view fieldB = columnText(b, key.start, key.length);
@@ -24,7 +24,7 @@ bool LineOrder::before(std::string_view a, std::string_view b) const {
       const auto numberB = readDecimal(fieldB);
       if (!numberA || !numberB) {
         // Not a number comes first whatever the direction; two are equal.
-        if (numberA.has_value() != numberB.has_value()) return !numberA;
+        if (numberA.has_value() != numberB.has_value()) return numberA ? 1 : -1;
         continue;
       }
       difference = compareDecimals(*numberA, *numberB);
@@ -32,9 +32,10 @@ bool LineOrder::before(std::string_view a, std::string_view b) const {
       // Compared by unsigned character code; a prefix sorts first.
       difference = fieldA.compare(fieldB);
     }
-    if (difference != 0) return key.ascending ? difference < 0 : difference > 0;
+    const int sign = (difference > 0) - (difference < 0);
+    if (sign != 0) return key.ascending ? sign : -sign;
   }
-  return false;
+  return 0;
 }
 
 bool LineOrder::hasNumberKey() const {

@@ -22,7 +22,9 @@ inline std::string_view itemLine(const uint8_t* item) {
 class LineOrder {
  public:
   explicit LineOrder(const std::vector<SortKey>& keys, const std::vector<SortKeyKind>& kinds = {});
-  bool before(std::string_view a, std::string_view b) const;
+  bool before(std::string_view a, std::string_view b) const { return compare(a, b) < 0; }
+  // Below, at or above zero as a comes before, level with or after b.
+  int compare(std::string_view a, std::string_view b) const;
   bool operator()(const uint8_t* a, const uint8_t* b) const { return before(itemLine(a), itemLine(b)); }
 
   bool hasNumberKey() const;

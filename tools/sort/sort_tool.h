@@ -22,11 +22,12 @@ void packLine(std::string_view line, std::span<uint8_t> item);
 enum class DeviceKeyAction { Write, Stop };
 DeviceKeyAction checkDeviceKeys(KeyInput& keyboard);
 
-// Sorts the record's input into its output with `engine` and reports on the
-// console. Returns the exit code: 0 when sorted, 1 when the output cannot be
-// created or a line is too long for the record size, else the engine's
-// result number.
-int sortFile(const SortRecord& record, SortEngine& engine, size_t memoryBudget = kDefaultSortMemory);
+// Sorts the record's input into its output and reports on the console, with
+// its work files made by `workFiles`. Returns the exit code: 0 when sorted,
+// 1 when the output cannot be created or a line is too long for the record
+// size, else the sort's result number.
+int sortFile(const SortRecord& record, const SortToolSettings& settings = {},
+             WorkFileSystem& workFiles = sortWorkFiles());
 
 int sortMain(int argc, char** argv);
 

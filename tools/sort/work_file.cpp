@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/file_handle.h"
+#include "tools/sort/termination_signals.h"
 
 namespace ledgra {
 namespace {
@@ -59,23 +60,6 @@ class DescriptorWorkFile : public WorkFile {
  private:
   FileHandle handle_;
   std::span<uint8_t> mapping_;
-};
-
-// Holds back the signals that end a program while a work file has a name.
-class TerminationSignalsHeld {
- public:
-  TerminationSignalsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, signal);
-    pthread_sigmask(SIG_BLOCK, &held, &previous_);
-  }
-  ~TerminationSignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
-  TerminationSignalsHeld(const TerminationSignalsHeld&) = delete;
-  TerminationSignalsHeld& operator=(const TerminationSignalsHeld&) = delete;
-
- private:
-  sigset_t previous_;
 };
 
 constexpr int kNameAttempts = 100;
