@@ -192,13 +192,22 @@ TEST(SortProgram, ThroughTheWorkFileUpTo32767Lines) {
   EXPECT_EQ(dir.read("out.txt"), joinLines(lines));
 }
 
-TEST(SortProgram, Line32768IsTooMany) {
+TEST(SortProgram, PastLine32767TheSortIsStable) {
+  // Two-letter keys from a small alphabet: equal keys keep their input order.
+  std::mt19937 random(6);
+  std::vector<std::string> lines;
+  for (int k = 0; k < 32'768; ++k)
+    lines.push_back(std::string{static_cast<char>('a' + random() % 3), static_cast<char>('a' + random() % 4)} + " " +
+                    std::to_string(k));
   TempDir dir;
-  dir.write("in.txt", joinLines(std::vector<std::string>(32'768, "x")));
-  const auto result = runSort(dir, sortRecord(dir, {kAscending}), {.workingDirectory = dir.path().string()});
-  EXPECT_EQ(result.exitCode, 9);
-  EXPECT_EQ(result.out, "reading, sorting, \aSort failed.\nMore then maxint records input for sort.\n");
-  EXPECT_EQ(namesIn(dir), (std::set<std::string>{"in.txt", "sort.srt"}));
+  dir.write("in.txt", joinLines(lines));
+  const auto result = runSort(dir, sortRecord(dir, {desc(1, 2)}), {.workingDirectory = dir.path().string()});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "reading, sorting, writing " + dir.file("out.txt") + "... \n");
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const std::string& a, const std::string& b) { return a.compare(0, 2, b, 0, 2) > 0; });
+  EXPECT_EQ(dir.read("out.txt"), joinLines(lines));
+  EXPECT_EQ(namesIn(dir), (std::set<std::string>{"in.txt", "out.txt", "sort.srt"}));
 }
 
 TEST(SortProgram, EqualKeysComeOutAsTheQuicksortLeavesThem) {
