@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include "tools/sort/memory_work_files.h"
 
 namespace ledgra {
 namespace {
@@ -89,6 +95,42 @@ TEST(DeviceKeys, PauseStopAndDrop) {
     EXPECT_EQ(checkDeviceKeys(keys), c.action) << c.name;
     EXPECT_EQ(keys.left(), c.keysLeft) << c.name;
   }
+}
+
+}  // namespace
+}  // namespace ledgra
+
+namespace ledgra {
+namespace {
+
+// A work file that fails while the runs are merged: the output file is not
+// touched (a read failure comes while the output is being written).
+TEST(SortFile, AFailedMergeLeavesTheOutputAsItWas) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("ledgra-sortfile-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::string text;
+  for (int k = 0; k < 60'000; ++k) text += std::to_string(k * 7919 % 60'013) + " line\r\n";
+  std::ofstream(folder / "in.txt", std::ios::binary) << text;
+  const SortRecord record{(folder / "in.txt").string(), (folder / "out.txt").string(), 80,
+                          {{SortKey::kAscending, 1, 6}}};
+  const SortToolSettings small{.memoryBudget = size_t{256} << 10, .threads = 2};
+  testing::MemoryWorkFiles counting;
+  ASSERT_EQ(sortFile(record, small, counting), 0);
+  const struct {
+    int failWriteAt;
+    int failReadAt;
+    int exitCode;
+  } cases[] = {{counting.writes, 0, SortWriteError}, {0, counting.reads, SortReadError}};
+  for (const auto& c : cases) {
+    std::ofstream(folder / "out.txt", std::ios::binary) << "keep";
+    testing::MemoryWorkFiles files;
+    files.failWriteAt = c.failWriteAt;
+    files.failReadAt = c.failReadAt;
+    EXPECT_EQ(sortFile(record, small, files), c.exitCode);
+    std::ifstream kept(folder / "out.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep") << c.exitCode;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
