@@ -46,6 +46,7 @@ SortResult SortEngine::start(int itemLength, size_t memoryBudget) {
   if (itemLength < 2) return result_ = SortBadItemLength;
   const auto sizing = sizeSortMemory(memoryBudget, itemLength);
   if (!sizing) return result_ = SortNoMemory;
+  memoryBudget_ = memoryBudget;
   try {
     itemLength_ = itemLength;
     sizing_ = *sizing;
@@ -72,7 +73,8 @@ SortResult SortEngine::start(int itemLength, size_t memoryBudget) {
 
 void SortEngine::releaseAll() {
   addresses_ = {};
-  mapped_.reset();
+  held_ = {};
+  holding_ = false;
   workFile_.reset();
   while (!slots_.empty()) slots_.pop_back();
   slotOfPage_ = {};
@@ -87,13 +89,13 @@ bool SortEngine::prepareItems() {
   // A resident page may not be on the work file in its present form.
   for (Slot& slot : slots_) slot.dirty = true;
   const bool inSlots = count_ <= sizing_.slots * sizing_.itemsPerPage;
-  if (!inSlots && !mapped_) return false;
+  if (!inSlots && !holding_) return false;
   addresses_.resize(static_cast<size_t>(count_));
   for (int k = 0; k < count_; ++k) {
     const int page = pageOf(k);
     const size_t offset = static_cast<size_t>(k - page * sizing_.itemsPerPage) * static_cast<size_t>(itemLength_);
     addresses_[static_cast<size_t>(k)].address =
-        mapped_ ? mappedPlace(k) : slots_[static_cast<size_t>(page)].buffer.data() + offset;
+        holding_ ? heldPlace(k) : slots_[static_cast<size_t>(page)].buffer.data() + offset;
   }
   return true;
 }
@@ -116,8 +118,8 @@ void SortEngine::put(const uint8_t* item) {
     startNewPage();
     if (result_ != SortOk) return;
   }
-  if (mapped_) {
-    std::memcpy(mappedPlace(count_), item, static_cast<size_t>(itemLength_));
+  if (holding_) {
+    std::memcpy(heldPlace(count_), item, static_cast<size_t>(itemLength_));
   } else {
     const size_t slot = static_cast<size_t>(std::min(currentPage_, sizing_.slots - 1));
     std::memcpy(slots_[slot].buffer.data() + static_cast<size_t>(indexInPage_) * static_cast<size_t>(itemLength_),
@@ -134,49 +136,56 @@ void SortEngine::put(const uint8_t* item) {
 // window in which each new page is filled, the others keep the first pages.
 void SortEngine::startNewPage() {
   const size_t last = slots_.size() - 1;
+  const size_t pageBytes = static_cast<size_t>(sizing_.pageBytes);
   if (currentPage_ == sizing_.slots) {
     workFile_ = workFiles_.create();
     if (!workFile_) {
       fail(SortCreateError);
       return;
     }
-    mapWorkFile();
-    if (mapped_) return;
+    if (holdsInMemory(currentPage_ + 1)) {
+      held_.reserve(static_cast<size_t>(kMaxSortItems / sizing_.itemsPerPage + 1) * pageBytes);
+      held_.resize(static_cast<size_t>(currentPage_ + 1) * pageBytes);
+      for (const Slot& slot : slots_)
+        std::memcpy(held_.data() + static_cast<size_t>(slot.page) * pageBytes, slot.buffer.data(), pageBytes);
+      holding_ = true;
+      return;
+    }
     for (size_t k = 0; k < last; ++k) writePage(slots_[k]);
   }
-  if (mapped_) {
-    // Room on the disk for the new page, or the page write fails.
-    const uint64_t end = static_cast<uint64_t>(currentPage_ + 1) * static_cast<uint64_t>(sizing_.pageBytes);
-    if (!workFile_->reserve(end)) fail(SortWriteError);
-    mapped_->reserved = end;
+  if (holding_) {
+    if (holdsInMemory(currentPage_ + 1)) {
+      held_.resize(static_cast<size_t>(currentPage_ + 1) * pageBytes);
+      return;
+    }
+    moveHeldPagesToWorkFile();
     return;
   }
   writePage(slots_[last]);
   setSlotPage(last, slots_[last].page + 1);
 }
 
-// Where the work file can be mapped, the pages in the slots move into it
-// and every later page is written there in place: the whole array is then
-// in memory, and pages no longer travel. The mapping is left alone where
-// the largest array would be too much to hold in memory.
-void SortEngine::mapWorkFile() {
-  constexpr uint64_t kLargestMapping = uint64_t{64} << 20;
-  const uint64_t pages = static_cast<uint64_t>((kMaxSortItems + sizing_.itemsPerPage - 1) / sizing_.itemsPerPage);
-  const uint64_t largest = pages * static_cast<uint64_t>(sizing_.pageBytes);
-  if (largest > kLargestMapping) return;
-  const uint64_t filled = static_cast<uint64_t>(sizing_.slots + 1) * static_cast<uint64_t>(sizing_.pageBytes);
-  if (!workFile_->reserve(filled)) return;  // the page writes say what is wrong
-  const std::span<uint8_t> bytes = workFile_->map(largest);
-  if (bytes.empty()) return;
-  for (const Slot& slot : slots_)
-    std::memcpy(bytes.data() + static_cast<size_t>(slot.page) * static_cast<size_t>(sizing_.pageBytes),
-                slot.buffer.data(), slot.buffer.size());
-  mapped_ = MappedWorkFile{bytes, filled};
+bool SortEngine::holdsInMemory(int pages) const {
+  const size_t slotBytes = slots_.size() * static_cast<size_t>(sizing_.pageBytes);
+  return slotBytes + static_cast<size_t>(pages) * static_cast<size_t>(sizing_.pageBytes) <= memoryBudget_;
 }
 
-uint8_t* SortEngine::mappedPlace(int item) {
+// The slots still hold the pages they held when the work file was made, so
+// pages 0 to slots - 2 stay resident as the paged array expects.
+void SortEngine::moveHeldPagesToWorkFile() {
+  const size_t pageBytes = static_cast<size_t>(sizing_.pageBytes);
+  for (int page = 0; page < currentPage_ && result_ == SortOk; ++page) {
+    const auto bytes = std::span<const uint8_t>(held_.data() + static_cast<size_t>(page) * pageBytes, pageBytes);
+    if (!workFile_->write(static_cast<uint64_t>(page) * pageBytes, bytes)) fail(SortWriteError);
+  }
+  held_ = {};
+  holding_ = false;
+  setSlotPage(slots_.size() - 1, currentPage_);
+}
+
+uint8_t* SortEngine::heldPlace(int item) {
   const int page = pageOf(item);
-  return mapped_->bytes.data() + static_cast<size_t>(page) * static_cast<size_t>(sizing_.pageBytes) +
+  return held_.data() + static_cast<size_t>(page) * static_cast<size_t>(sizing_.pageBytes) +
          static_cast<size_t>(item - page * sizing_.itemsPerPage) * static_cast<size_t>(itemLength_);
 }
 

@@ -49,8 +49,10 @@ std::optional<SortSizing> sizeSortMemory(size_t memoryBudget, int itemLength);
 // non-recursive quicksort that brings pages in on demand. The order of items
 // with equal keys is the one this quicksort leaves (the sort is not stable);
 // it depends only on the comparisons and swaps, so where every item can be
-// reached in memory (all in the pages, or the work file mapped) the same
-// quicksort runs over addresses of the items instead.
+// reached in memory the same quicksort runs over addresses of the items
+// instead. The work file is made when the pages first overflow; the pages
+// past them stay in memory as long as the whole array fits in the memory
+// budget, and only an array that outgrows it goes through the work file.
 //
 // `run` calls `input`, which offers the items by `put`, sorts them with
 // `less`, then calls `output`, which takes them back by `get` until `atEnd`.
@@ -102,10 +104,6 @@ class SortEngine {
     uint64_t key = 0;
     const uint8_t* address = nullptr;
   };
-  struct MappedWorkFile {
-    std::span<uint8_t> bytes;
-    uint64_t reserved = 0;
-  };
 
   // Sizing and allocation; after a failure nothing is held.
   SortResult start(int itemLength, size_t memoryBudget);
@@ -116,8 +114,12 @@ class SortEngine {
   void sortItems(const LessItems& less, bool inMemory);
   void releaseAll();
   void startNewPage();
-  void mapWorkFile();
-  uint8_t* mappedPlace(int item);
+  // Whether the array of `pages` pages may stay in memory.
+  bool holdsInMemory(int pages) const;
+  // The array outgrew the budget: every page held goes to the work file and
+  // the last slot becomes the window that new pages fill.
+  void moveHeldPagesToWorkFile();
+  uint8_t* heldPlace(int item);
 
   int pageOf(int item) const { return item / sizing_.itemsPerPage; }
   void setSlotPage(size_t slot, int page);
@@ -148,7 +150,10 @@ class SortEngine {
   bool keepInputOrder_ = false;
   SortResult result_ = SortOk;
   std::unique_ptr<WorkFile> workFile_;
-  std::optional<MappedWorkFile> mapped_;
+  size_t memoryBudget_ = 0;
+  // While set, every page lives here, page p at p × page bytes.
+  bool holding_ = false;
+  std::vector<uint8_t> held_;
   // Where every item can be reached in memory: their addresses, in sorted
   // order once the sort has run.
   std::vector<KeyedAddress> addresses_;

@@ -125,6 +125,32 @@ TEST(SortEngine, OrderIsTheStraightQuicksortsWithOrWithoutWorkFile) {
   }
 }
 
+TEST(SortEngine, PagesPastTheSlotsStayInMemoryWhileTheBudgetAllows) {
+  // 81-byte items in 11 slots of 802 items; past them the work file is made
+  // and the pages stay in memory up to the budget: 4 MB hold every page,
+  // 2 MB hold 21 pages, after which they all go to the work file.
+  const Items items = keyedItems(kMaxSortItems, 81, 7, 13);
+  const Items expected = straightQuicksort(items, [](const std::string& a, const std::string& b) {
+    return static_cast<uint8_t>(a[0]) < static_cast<uint8_t>(b[0]);
+  });
+  const struct {
+    size_t budget;
+    bool pagesWritten;
+  } cases[] = {{size_t{4} << 20, false}, {size_t{2} << 20, true}};
+  for (const auto& c : cases) {
+    MemoryWorkFiles files;
+    const RunOutcome outcome = sortItems(items, 81, c.budget, files);
+    EXPECT_EQ(outcome.result, SortOk) << c.budget;
+    EXPECT_EQ(outcome.output, expected) << c.budget;
+    EXPECT_EQ(files.created, 1) << c.budget;
+    EXPECT_EQ(files.writes > 0, c.pagesWritten) << c.budget;
+  }
+  // Held in memory, the work file is still made when the slots overflow.
+  MemoryWorkFiles noFile;
+  noFile.failCreate = true;
+  EXPECT_EQ(sortItems(items, 81, size_t{4} << 20, noFile).result, SortCreateError);
+}
+
 TEST(SortEngine, NeverLessGivesTheAlgorithmsFixedPermutation) {
   const Items items = keyedItems(500, 81, 26, 3);
   const Items expected = straightQuicksort(items, [](const std::string&, const std::string&) { return false; });

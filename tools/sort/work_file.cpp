@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,24 +16,6 @@ namespace {
 class DescriptorWorkFile : public WorkFile {
  public:
   explicit DescriptorWorkFile(FileHandle handle) : handle_(std::move(handle)) {}
-  ~DescriptorWorkFile() override {
-    if (!mapping_.empty()) ::munmap(mapping_.data(), mapping_.size());
-  }
-  DescriptorWorkFile(const DescriptorWorkFile&) = delete;
-  DescriptorWorkFile& operator=(const DescriptorWorkFile&) = delete;
-
-  bool reserve(uint64_t bytes) override {
-    return ::posix_fallocate(handle_.fd(), 0, static_cast<off_t>(bytes)) == 0;
-  }
-
-  std::span<uint8_t> map(uint64_t bytes) override {
-    if (!mapping_.empty()) return mapping_;
-    void* place = ::mmap(nullptr, static_cast<size_t>(bytes), PROT_READ | PROT_WRITE, MAP_SHARED, handle_.fd(), 0);
-    if (place == MAP_FAILED) return {};
-    mapping_ = {static_cast<uint8_t*>(place), static_cast<size_t>(bytes)};
-    return mapping_;
-  }
-
   bool write(uint64_t offset, std::span<const uint8_t> bytes) override {
     while (!bytes.empty()) {
       const ssize_t done = ::pwrite(handle_.fd(), bytes.data(), bytes.size(), static_cast<off_t>(offset));
@@ -59,7 +40,6 @@ class DescriptorWorkFile : public WorkFile {
 
  private:
   FileHandle handle_;
-  std::span<uint8_t> mapping_;
 };
 
 constexpr int kNameAttempts = 100;

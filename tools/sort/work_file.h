@@ -19,13 +19,6 @@ class WorkFile {
   virtual bool write(uint64_t offset, std::span<const uint8_t> bytes) = 0;
   // Fills all of `bytes` from `offset`; false when it could not.
   virtual bool read(uint64_t offset, std::span<uint8_t> bytes) = 0;
-  // Makes the file at least `bytes` long with disk space for all of it;
-  // false when there is no room (or the file cannot say).
-  virtual bool reserve(uint64_t) { return false; }
-  // Memory through which the file's first `bytes` bytes are read and
-  // written, valid while the file lives; empty where the file cannot be
-  // mapped. Only what `reserve` made room for may be touched.
-  virtual std::span<uint8_t> map(uint64_t) { return {}; }
 };
 
 // Makes work files; tests put a file system in memory in its place.
