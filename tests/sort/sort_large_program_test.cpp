@@ -20,14 +20,15 @@
 namespace ledgra {
 namespace {
 
+using testing::asc;
+using testing::desc;
+using testing::namesIn;
 using testing::programPath;
 using testing::runProgram;
 using testing::runSort;
 using testing::sortRecord;
 using testing::TempDir;
 
-constexpr SortKey asc(uint8_t start, uint8_t length) { return {SortKey::kAscending, start, length}; }
-constexpr SortKey desc(uint8_t start, uint8_t length) { return {SortKey::kDescending, start, length}; }
 
 // Lines of up to `width` characters: a few characters that repeat often
 // (so that many lines share a key), then random ones; every 97th is short.
@@ -80,12 +81,6 @@ TEST(SortLargeProgram, SameBytesAsStableSortOfTheSameKeys) {
     EXPECT_TRUE(withoutCarriageReturns(dir.read("out.txt")) == dir.read("theirs.txt"))
         << c.lines << " lines, key " << sortKeyOption(c.keys[0]);
   }
-}
-
-std::set<std::string> namesIn(const TempDir& dir) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.insert(entry.path().filename());
-  return names;
 }
 
 bool holdsRemovedFileIn(pid_t pid, const std::string& folder) {

@@ -20,7 +20,10 @@
 namespace ledgra {
 namespace {
 
+using testing::asc;
+using testing::desc;
 using testing::joinLines;
+using testing::namesIn;
 using testing::kAscending;
 using testing::programPath;
 using testing::runProgram;
@@ -28,14 +31,6 @@ using testing::runSort;
 using testing::sortRecord;
 using testing::TempDir;
 
-constexpr SortKey asc(uint8_t start, uint8_t length) { return {SortKey::kAscending, start, length}; }
-constexpr SortKey desc(uint8_t start, uint8_t length) { return {SortKey::kDescending, start, length}; }
-
-std::set<std::string> namesIn(const TempDir& dir) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.insert(entry.path().filename());
-  return names;
-}
 
 // `count` distinct lines in random order: a number that keeps them apart,
 // padded to `width` characters.
@@ -208,6 +203,32 @@ TEST(SortProgram, PastLine32767TheSortIsStable) {
                    [](const std::string& a, const std::string& b) { return a.compare(0, 2, b, 0, 2) > 0; });
   EXPECT_EQ(dir.read("out.txt"), joinLines(lines));
   EXPECT_EQ(namesIn(dir), (std::set<std::string>{"in.txt", "out.txt", "sort.srt"}));
+}
+
+TEST(SortProgram, PastLine32767LinesAtTheRecordSize) {
+  // Lines of 29 characters in items of 30 bytes sort; one of 30 is refused
+  // with its number, and the output stays as it was.
+  std::vector<std::string> lines;
+  for (int k = 0; k < 40'000; ++k) {
+    std::string line = std::to_string(k * 7919 % 40'009);
+    line.resize(29, static_cast<char>('a' + k % 26));
+    lines.push_back(line);
+  }
+  TempDir dir;
+  dir.write("in.txt", joinLines(lines));
+  const auto fitting = runSort(dir, sortRecord(dir, {asc(1, 29)}, 30), {.workingDirectory = dir.path().string()});
+  EXPECT_EQ(fitting.exitCode, 0) << fitting.err;
+  std::vector<std::string> sorted = lines;
+  std::stable_sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(dir.read("out.txt"), joinLines(sorted));
+
+  dir.write("out.txt", "keep");
+  lines[35'000] += "!";
+  dir.write("in.txt", joinLines(lines));
+  const auto refused = runSort(dir, sortRecord(dir, {asc(1, 29)}, 30), {.workingDirectory = dir.path().string()});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.out, "reading, \aSort failed.\nLine 35001 has 30 characters; a record size of 31 or more holds it.\n");
+  EXPECT_EQ(dir.read("out.txt"), "keep");
 }
 
 TEST(SortProgram, EqualKeysComeOutAsTheQuicksortLeavesThem) {
