@@ -33,24 +33,38 @@ class BatchPart : public LineSource {
 }  // namespace
 
 void LineBatch::add(std::string_view line, uint64_t key) {
-  if (entries_.empty()) entries_.reserve(budget_ / 64);
-  if (blocks_.empty() || blockSize_ - blockUsed_ < line.size()) {
-    blockSize_ = std::max(kBlockBytes, line.size());
-    blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize_));
-    blockUsed_ = 0;
-  }
-  char* text = blocks_.back().get() + blockUsed_;
+  if (entries_.capacity() == 0) entries_.reserve(budget_ / 64);
+  if (blocks_.empty() || blocks_[current_].size - blockUsed_ < line.size()) nextBlock(line.size());
+  char* text = blocks_[current_].bytes.get() + blockUsed_;
   std::memcpy(text, line.data(), line.size());
   blockUsed_ += line.size();
   used_ += line.size() + kLineCost;
   entries_.push_back({key, text, line.size()});
 }
 
-void LineBatch::clear() {
-  blocks_.clear();
+// The next block, for a line of `length` characters: one kept from an
+// earlier fill where it is large enough, so that its memory is not fetched
+// from the system again.
+void LineBatch::nextBlock(size_t length) {
+  if (!blocks_.empty()) ++current_;
+  if (current_ < blocks_.size() && blocks_[current_].size < length) blocks_.resize(current_);
+  if (current_ == blocks_.size()) {
+    const size_t size = std::max(kBlockBytes, length);
+    blocks_.push_back({std::make_unique_for_overwrite<char[]>(size), size});
+  }
   blockUsed_ = 0;
-  blockSize_ = 0;
+}
+
+void LineBatch::clear() {
+  current_ = 0;
+  blockUsed_ = 0;
   used_ = 0;
+  entries_.clear();
+}
+
+void LineBatch::release() {
+  clear();
+  blocks_.clear();
   entries_ = {};
 }
 
@@ -166,7 +180,7 @@ SortResult ExternalSort::finish() {
   background_.wait();
   if (backgroundResult_ != SortOk) return result_ = backgroundResult_;
   LineBatch& last = batches_[filling_];
-  batches_[1 - filling_].clear();
+  batches_[1 - filling_].release();
   const std::vector<Part> parts = sortBatch(last);
   if (runs_.empty()) {
     merge_.emplace(order_, batchSources(last, parts));
@@ -178,7 +192,7 @@ SortResult ExternalSort::finish() {
   const size_t fanIn = std::max<size_t>(2, mergeMemory / kSmallestReadBuffer);
   if (runs_.size() + parts.size() > fanIn) {
     writeBatch(last, result_, runs_, workFileEnd_);
-    last.clear();
+    last.release();
     if (result_ != SortOk) return result_;
   }
   const auto bufferFor = [&](size_t sources) {

@@ -36,15 +36,23 @@ class LineBatch {
   void add(std::string_view line, uint64_t key);
   bool empty() const { return entries_.empty(); }
   std::vector<Entry>& entries() { return entries_; }
-  // Forgets the lines and gives the memory back.
+  // Forgets the lines, keeping the memory for the next fill.
   void clear();
+  // Forgets the lines and gives the memory back.
+  void release();
 
  private:
+  struct Block {
+    std::unique_ptr<char[]> bytes;
+    size_t size;
+  };
   static constexpr size_t kBlockBytes = size_t{1} << 20;
+  void nextBlock(size_t length);
+
   size_t budget_;
-  std::vector<std::unique_ptr<char[]>> blocks_;
+  std::vector<Block> blocks_;
+  size_t current_ = 0;
   size_t blockUsed_ = 0;
-  size_t blockSize_ = 0;
   size_t used_ = 0;
   std::vector<Entry> entries_;
 };
