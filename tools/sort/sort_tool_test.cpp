@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -109,13 +110,25 @@ TEST(SortFile, AFailedMergeLeavesTheOutputAsItWas) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("ledgra-sortfile-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   std::string text;
-  for (int k = 0; k < 60'000; ++k) text += std::to_string(k * 7919 % 60'013) + " line\r\n";
+  std::vector<std::string> lines;
+  for (int k = 0; k < 60'000; ++k) lines.push_back(std::to_string(k * 7919 % 60'013) + " line " + std::to_string(k % 7));
+  for (const std::string& line : lines) text += line + "\r\n";
   std::ofstream(folder / "in.txt", std::ios::binary) << text;
   const SortRecord record{(folder / "in.txt").string(), (folder / "out.txt").string(), 80,
                           {{SortKey::kAscending, 1, 6}}};
   const SortToolSettings small{.memoryBudget = size_t{256} << 10, .threads = 2};
+  // The small budget pages the engine's first 32,767 lines through its work
+  // file and hands them back from there.
   testing::MemoryWorkFiles counting;
   ASSERT_EQ(sortFile(record, small, counting), 0);
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const std::string& a, const std::string& b) { return a.substr(0, 6) < b.substr(0, 6); });
+  std::string expected;
+  for (const std::string& line : lines) expected += line + "\r\n";
+  {
+    std::ifstream sorted(folder / "out.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(sorted), {}), expected);
+  }
   const struct {
     int failWriteAt;
     int failReadAt;
