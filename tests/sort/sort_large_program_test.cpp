@@ -58,29 +58,32 @@ std::string withoutCarriageReturns(std::string text) {
 
 bool haveSort() { return std::filesystem::exists("/usr/bin/sort"); }
 
-TEST(SortLargeProgram, SameBytesAsStableSortOfTheSameKeys) {
+// Sorts `lines` generated lines on `keys` with ZvSort and with GNU sort -s
+// and expects the same bytes (line ends aside).
+void expectSameBytesAsStableSort(int lines, const std::vector<SortKey>& keys) {
+  TempDir dir;
+  dir.write("in.txt", generatedLines(lines, 79, static_cast<unsigned>(lines) + keys.size(), "\n"));
+  const auto ours = runSort(dir, sortRecord(dir, keys), {.workingDirectory = dir.path().string()});
+  ASSERT_EQ(ours.exitCode, 0) << ours.out << ours.err;
+  std::vector<std::string> arguments = {"-c", "LC_ALL=C exec /usr/bin/sort -s -t '|'"};
+  for (const SortKey& key : keys) arguments[1] += " " + sortKeyOption(key);
+  arguments[1] += " in.txt > theirs.txt";
+  ASSERT_EQ(runProgram("/bin/sh", arguments, {.workingDirectory = dir.path().string()}).exitCode, 0);
+  EXPECT_TRUE(withoutCarriageReturns(dir.read("out.txt")) == dir.read("theirs.txt"))
+      << lines << " lines, first key " << sortKeyOption(keys[0]);
+}
+
+TEST(SortLargeProgram, SameBytesAsStableSortAt100000Lines) {
   if (!haveSort()) GTEST_SKIP() << "no /usr/bin/sort";
-  const struct {
-    int lines;
-    std::vector<SortKey> keys;
-  } cases[] = {
-      {100'000, {asc(1, 10)}},
-      {100'000, {desc(2, 2), asc(4, 5)}},
-      {100'000, {desc(1, 3)}},
-      {1'000'000, {asc(1, 4), desc(6, 3)}},
-  };
-  for (const auto& c : cases) {
-    TempDir dir;
-    dir.write("in.txt", generatedLines(c.lines, 79, static_cast<unsigned>(c.lines) + c.keys.size(), "\n"));
-    const auto ours = runSort(dir, sortRecord(dir, c.keys), {.workingDirectory = dir.path().string()});
-    ASSERT_EQ(ours.exitCode, 0) << ours.out << ours.err;
-    std::vector<std::string> arguments = {"-c", "LC_ALL=C exec /usr/bin/sort -s -t '|'"};
-    for (const SortKey& key : c.keys) arguments[1] += " " + sortKeyOption(key);
-    arguments[1] += " in.txt > theirs.txt";
-    ASSERT_EQ(runProgram("/bin/sh", arguments, {.workingDirectory = dir.path().string()}).exitCode, 0);
-    EXPECT_TRUE(withoutCarriageReturns(dir.read("out.txt")) == dir.read("theirs.txt"))
-        << c.lines << " lines, key " << sortKeyOption(c.keys[0]);
-  }
+  expectSameBytesAsStableSort(100'000, {asc(1, 10)});
+  expectSameBytesAsStableSort(100'000, {desc(2, 2), asc(4, 5)});
+  expectSameBytesAsStableSort(100'000, {desc(1, 3)});
+}
+
+// Past the memory of the sort: sorted runs in a work file, merged.
+TEST(SortLargeProgram, SameBytesAsStableSortAt1000000Lines) {
+  if (!haveSort()) GTEST_SKIP() << "no /usr/bin/sort";
+  expectSameBytesAsStableSort(1'000'000, {asc(1, 4), desc(6, 3)});
 }
 
 bool holdsRemovedFileIn(pid_t pid, const std::string& folder) {
