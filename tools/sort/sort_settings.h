@@ -17,8 +17,10 @@ enum class SortKeyKind : uint8_t {
 struct SortToolSettings {
   static constexpr size_t kDefaultMemoryBudget = size_t{64} << 20;
 
-  // Bytes the sort may hold lines in; above it, sorted runs go to work
-  // files and are merged.
+  // Bytes the sort may hold lines in: the engine's pages (up to 32,767
+  // lines; past its slots they stay in memory while they fit) and the
+  // batches of the stable sort past them, whose sorted runs go to a work
+  // file and are merged when the input does not fit.
   size_t memoryBudget = kDefaultMemoryBudget;
   // Threads that sort runs; 0 takes the processors, up to 8.
   unsigned threads = 0;

@@ -16,6 +16,7 @@ namespace ledgra {
 
 // A line as an item of the engine (see itemLine); the item must hold it.
 void packLine(std::string_view line, std::span<uint8_t> item);
+
 // What the keyboard says before the next line goes to a device: Ctrl+S
 // waits for another key (read and dropped), Ctrl+A and Ctrl+C stop the
 // output, any other key is dropped.

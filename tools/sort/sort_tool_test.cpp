@@ -49,6 +49,37 @@ TEST(LineOrder, KeysDecideInTurn) {
   }
 }
 
+TEST(LineOrder, NumberKeys) {
+  const SortKey asc{SortKey::kAscending, 1, 8};
+  const SortKey desc{SortKey::kDescending, 1, 8};
+  const SortKey rest{SortKey::kAscending, 9, 3};
+  const std::vector<SortKeyKind> number{SortKeyKind::number, SortKeyKind::text};
+  const struct {
+    std::vector<SortKey> keys;
+    const char* a;
+    const char* b;
+    bool before;
+  } cases[] = {
+      {{asc}, "      -5", "      10", true},
+      {{asc}, "      10", "       9", false},    // not by bytes
+      {{asc}, "    5.00", "       5", false},    // equal
+      {{asc}, "   12.5-", "   -12.4", true},     // a trailing minus
+      {{desc}, "   -0.03", "  0.0020", false},
+      {{desc}, "  0.0020", "   -0.03", true},
+      {{asc}, "     n/a", "  -99999", true},     // not a number first ...
+      {{desc}, "     n/a", "  -99999", true},    // ... in either direction
+      {{desc}, "        ", "     abc", false},   // two non-numbers are equal
+      {{desc, rest}, "     abcB", "        A", false},  // ... and the next key decides
+      {{desc, rest}, "       1A", "    1.00B", true},
+  };
+  for (const auto& c : cases) {
+    const LineOrder order(c.keys, number);
+    EXPECT_EQ(order.before(c.a, c.b), c.before) << c.a << " / " << c.b;
+  }
+  EXPECT_TRUE(LineOrder({asc}, number).hasNumberKey());
+  EXPECT_FALSE(LineOrder({asc}).hasNumberKey());
+}
+
 TEST(LineOrder, ItemsHoldTheLineWithItsLength) {
   std::vector<uint8_t> item(8, 0xEE);
   packLine("abc", item);
