@@ -310,6 +310,21 @@ TEST(SortProgram, InterruptedSortLeavesNoWorkFile) {
   }
 }
 
+TEST(SortProgram, AnOutputReplacedKeepsItsLinkAndPermissions) {
+  TempDir dir;
+  dir.write("in.txt", "b\r\na\r\n");
+  dir.write("target.txt", "old");
+  std::filesystem::permissions(dir.file("target.txt"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::create_symlink("target.txt", dir.file("out.txt"));
+  const auto result = runSort(dir, sortRecord(dir, {asc(1, 1)}));
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("out.txt")));
+  EXPECT_EQ(dir.read("target.txt"), "a\r\nb\r\n");
+  EXPECT_EQ(std::filesystem::status(dir.file("target.txt")).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(namesIn(dir), (std::set<std::string>{"in.txt", "out.txt", "sort.srt", "target.txt"}));
+}
+
 TEST(SortProgram, FileProblems) {
   TempDir dir;
   dir.write("in.txt", "b\r\na\r\n");

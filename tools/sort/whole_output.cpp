@@ -74,7 +74,10 @@ void WholeOutput::commit() {
   const TerminationSignalsHeld held;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const std::string temporary = stem + std::to_string(attempt);
-    if (::linkat(AT_FDCWD, descriptor.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+    // Through /proc where it is mounted, else by the descriptor itself
+    // (which the system allows to privileged programs only).
+    if (::linkat(AT_FDCWD, descriptor.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0 &&
+        (errno != ENOENT || ::linkat(unnamed_.fd(), "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH) != 0)) {
       if (errno == EEXIST) continue;
       throwFileError(errno, name_, true);
     }
