@@ -89,8 +89,11 @@ TEST_P(OutputOverInput, IsRefusedWithTheInputsUntouched) {
     EXPECT_EQ(dir_.read("tool.dir"), std::string(directive.begin(), directive.end()));
     EXPECT_EQ(dir_.read("b.txt"), kInputB);
     if (sortsInPlace && alias.target != std::string("tool.dir")) {
+      // The sorted file replaces the name the output gives; another hard
+      // link to the input keeps the input as it was.
       EXPECT_EQ(result.exitCode, 0) << result.err;
-      EXPECT_EQ(dir_.read("in.txt"), "a 1\r\nb 2\r\n");
+      EXPECT_EQ(testing::readFile((dir_.path() / alias.output).string()), "a 1\r\nb 2\r\n");
+      if (alias.output == std::string("hard.txt")) EXPECT_EQ(dir_.read("in.txt"), kInput);
       continue;
     }
     EXPECT_EQ(result.exitCode, 1);
@@ -132,7 +135,7 @@ TEST(OutputOverStandardInput, IsRefused) {
 }
 
 // A sort in place through the work file: the input is read whole before the
-// output replaces it.
+// output replaces the name; the input's other name keeps it unchanged.
 TEST(OutputOverInput, SortInPlaceThroughTheWorkFile) {
   TempDir dir;
   std::vector<std::string> lines;
@@ -152,7 +155,8 @@ TEST(OutputOverInput, SortInPlaceThroughTheWorkFile) {
   std::sort(lines.begin(), lines.end());
   std::string sorted;
   for (const std::string& line : lines) sorted += line + "\r\n";
-  EXPECT_EQ(dir.read("in.txt"), sorted);
+  EXPECT_EQ(dir.read("hard.txt"), sorted);
+  EXPECT_EQ(dir.read("in.txt"), input);
 }
 
 }  // namespace

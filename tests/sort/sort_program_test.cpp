@@ -20,7 +20,10 @@
 namespace ledgra {
 namespace {
 
+using testing::asc;
+using testing::desc;
 using testing::joinLines;
+using testing::namesIn;
 using testing::kAscending;
 using testing::programPath;
 using testing::runProgram;
@@ -28,14 +31,6 @@ using testing::runSort;
 using testing::sortRecord;
 using testing::TempDir;
 
-constexpr SortKey asc(uint8_t start, uint8_t length) { return {SortKey::kAscending, start, length}; }
-constexpr SortKey desc(uint8_t start, uint8_t length) { return {SortKey::kDescending, start, length}; }
-
-std::set<std::string> namesIn(const TempDir& dir) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.insert(entry.path().filename());
-  return names;
-}
 
 // `count` distinct lines in random order: a number that keeps them apart,
 // padded to `width` characters.
@@ -194,13 +189,48 @@ TEST(SortProgram, ThroughTheWorkFileUpTo32767Lines) {
   EXPECT_EQ(dir.read("out.txt"), joinLines(lines));
 }
 
-TEST(SortProgram, Line32768IsTooMany) {
+TEST(SortProgram, PastLine32767TheSortIsStable) {
+  // Two-letter keys from a small alphabet: equal keys keep their input order.
+  std::mt19937 random(6);
+  std::vector<std::string> lines;
+  for (int k = 0; k < 32'768; ++k)
+    lines.push_back(std::string{static_cast<char>('a' + random() % 3), static_cast<char>('a' + random() % 4)} + " " +
+                    std::to_string(k));
   TempDir dir;
-  dir.write("in.txt", joinLines(std::vector<std::string>(32'768, "x")));
-  const auto result = runSort(dir, sortRecord(dir, {kAscending}), {.workingDirectory = dir.path().string()});
-  EXPECT_EQ(result.exitCode, 9);
-  EXPECT_EQ(result.out, "reading, sorting, \aSort failed.\nMore then maxint records input for sort.\n");
-  EXPECT_EQ(namesIn(dir), (std::set<std::string>{"in.txt", "sort.srt"}));
+  dir.write("in.txt", joinLines(lines));
+  const auto result = runSort(dir, sortRecord(dir, {desc(1, 2)}), {.workingDirectory = dir.path().string()});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "reading, sorting, writing " + dir.file("out.txt") + "... \n");
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const std::string& a, const std::string& b) { return a.compare(0, 2, b, 0, 2) > 0; });
+  EXPECT_EQ(dir.read("out.txt"), joinLines(lines));
+  EXPECT_EQ(namesIn(dir), (std::set<std::string>{"in.txt", "out.txt", "sort.srt"}));
+}
+
+TEST(SortProgram, PastLine32767LinesAtTheRecordSize) {
+  // Lines of 29 characters in items of 30 bytes sort; one of 30 is refused
+  // with its number, and the output stays as it was.
+  std::vector<std::string> lines;
+  for (int k = 0; k < 40'000; ++k) {
+    std::string line = std::to_string(k * 7919 % 40'009);
+    line.resize(29, static_cast<char>('a' + k % 26));
+    lines.push_back(line);
+  }
+  TempDir dir;
+  dir.write("in.txt", joinLines(lines));
+  const auto fitting = runSort(dir, sortRecord(dir, {asc(1, 29)}, 30), {.workingDirectory = dir.path().string()});
+  EXPECT_EQ(fitting.exitCode, 0) << fitting.err;
+  std::vector<std::string> sorted = lines;
+  std::stable_sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(dir.read("out.txt"), joinLines(sorted));
+
+  dir.write("out.txt", "keep");
+  lines[35'000] += "!";
+  dir.write("in.txt", joinLines(lines));
+  const auto refused = runSort(dir, sortRecord(dir, {asc(1, 29)}, 30), {.workingDirectory = dir.path().string()});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.out, "reading, \aSort failed.\nLine 35001 has 30 characters; a record size of 31 or more holds it.\n");
+  EXPECT_EQ(dir.read("out.txt"), "keep");
 }
 
 TEST(SortProgram, EqualKeysComeOutAsTheQuicksortLeavesThem) {
@@ -280,6 +310,21 @@ TEST(SortProgram, InterruptedSortLeavesNoWorkFile) {
     ::close(fifo);
     EXPECT_EQ(namesIn(dir), (std::set<std::string>{"in.txt", "sort.srt"})) << signal;
   }
+}
+
+TEST(SortProgram, AnOutputReplacedKeepsItsLinkAndPermissions) {
+  TempDir dir;
+  dir.write("in.txt", "b\r\na\r\n");
+  dir.write("target.txt", "old");
+  std::filesystem::permissions(dir.file("target.txt"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::create_symlink("target.txt", dir.file("out.txt"));
+  const auto result = runSort(dir, sortRecord(dir, {asc(1, 1)}));
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("out.txt")));
+  EXPECT_EQ(dir.read("target.txt"), "a\r\nb\r\n");
+  EXPECT_EQ(std::filesystem::status(dir.file("target.txt")).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(namesIn(dir), (std::set<std::string>{"in.txt", "out.txt", "sort.srt", "target.txt"}));
 }
 
 // The sort's own file problems; those of every tool's frame (the banner, a

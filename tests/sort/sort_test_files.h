@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,16 @@
 namespace ledgra::testing {
 
 inline const SortKey kAscending{SortKey::kAscending, 1, 255};
+
+constexpr SortKey asc(uint8_t start, uint8_t length) { return {SortKey::kAscending, start, length}; }
+constexpr SortKey desc(uint8_t start, uint8_t length) { return {SortKey::kDescending, start, length}; }
+
+// The names of the files in a folder.
+inline std::set<std::string> namesIn(const TempDir& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.insert(entry.path().filename());
+  return names;
+}
 
 // A sort of dir/in.txt into dir/out.txt.
 inline SortRecord sortRecord(const TempDir& dir, std::vector<SortKey> keys, int16_t recordSize = 80) {

@@ -38,69 +38,66 @@ std::optional<SortSizing> sizeSortMemory(size_t memoryBudget, int itemLength) {
   return sizing;
 }
 
-SortResult SortEngine::run(int itemLength, const Input& input, const Less& less, const Output& output,
-                           size_t memoryBudget) {
+SortResult SortEngine::start(int itemLength, size_t memoryBudget) {
   result_ = SortOk;
   count_ = 0;
   outputCursor_ = 0;
+  keepInputOrder_ = false;
   if (itemLength < 2) return result_ = SortBadItemLength;
   const auto sizing = sizeSortMemory(memoryBudget, itemLength);
   if (!sizing) return result_ = SortNoMemory;
-
-  // Whatever happens from here on, a callback's exception included, the work
-  // file is closed and removed and the memory released.
-  struct CleanUp {
-    SortEngine& engine;
-    ~CleanUp() { engine.releaseAll(); }
-  } cleanUp{*this};
+  memoryBudget_ = memoryBudget;
   try {
-    allocate(itemLength, *sizing);
+    itemLength_ = itemLength;
+    sizing_ = *sizing;
+    swap_.assign(static_cast<size_t>(itemLength), 0);
+    pivot_.assign(static_cast<size_t>(itemLength), 0);
+    slots_.resize(static_cast<size_t>(sizing_.slots));
+    // The last slot's page number grows up to the last page of the input.
+    slotOfPage_.assign(static_cast<size_t>(kMaxSortItems / sizing_.itemsPerPage + sizing_.slots + 2), -1);
+    for (size_t k = 0; k < slots_.size(); ++k) {
+      slots_[k].buffer.assign(static_cast<size_t>(sizing_.pageBytes), 0);
+      slots_[k].dirty = false;
+      slots_[k].page = -1;
+      setSlotPage(k, static_cast<int>(k));
+    }
   } catch (const std::bad_alloc&) {
+    releaseAll();
     return result_ = SortNoMemory;
-  }
-  less_ = &less;
-
-  phase_ = Phase::Input;
-  input();
-  if (result_ == SortOk) {
-    // A resident page may not be on the work file in its present form.
-    for (Slot& slot : slots_) slot.dirty = true;
-    phase_ = Phase::Sort;
-    quicksort();
-  }
-  outputCursor_ = 0;
-  phase_ = Phase::Output;
-  if (result_ == SortOk) output();
-  return result_;
-}
-
-void SortEngine::allocate(int itemLength, const SortSizing& sizing) {
-  itemLength_ = itemLength;
-  sizing_ = sizing;
-  swap_.assign(static_cast<size_t>(itemLength), 0);
-  pivot_.assign(static_cast<size_t>(itemLength), 0);
-  slots_.resize(static_cast<size_t>(sizing.slots));
-  // The last slot's page number grows up to the last page of the input.
-  slotOfPage_.assign(static_cast<size_t>(kMaxSortItems / sizing.itemsPerPage + sizing.slots + 2), -1);
-  for (size_t k = 0; k < slots_.size(); ++k) {
-    slots_[k].buffer.assign(static_cast<size_t>(sizing.pageBytes), 0);
-    slots_[k].dirty = false;
-    slots_[k].page = -1;
-    setSlotPage(k, static_cast<int>(k));
   }
   currentPage_ = 0;
   indexInPage_ = 0;
-  workFile_.reset();
+  phase_ = Phase::Input;
+  return result_;
 }
 
 void SortEngine::releaseAll() {
+  addresses_ = {};
+  held_ = {};
+  holding_ = false;
   workFile_.reset();
   while (!slots_.empty()) slots_.pop_back();
   slotOfPage_ = {};
   pivot_ = {};
   swap_ = {};
-  less_ = nullptr;
+  outputSlot_ = -1;
+  outputPageEnd_ = 0;
   phase_ = Phase::Idle;
+}
+
+bool SortEngine::prepareItems() {
+  // A resident page may not be on the work file in its present form.
+  for (Slot& slot : slots_) slot.dirty = true;
+  const bool inSlots = count_ <= sizing_.slots * sizing_.itemsPerPage;
+  if (!inSlots && !holding_) return false;
+  addresses_.resize(static_cast<size_t>(count_));
+  for (int k = 0; k < count_; ++k) {
+    const int page = pageOf(k);
+    const size_t offset = static_cast<size_t>(k - page * sizing_.itemsPerPage) * static_cast<size_t>(itemLength_);
+    addresses_[static_cast<size_t>(k)].address =
+        holding_ ? heldPlace(k) : slots_[static_cast<size_t>(page)].buffer.data() + offset;
+  }
+  return true;
 }
 
 void SortEngine::setSlotPage(size_t slot, int page) {
@@ -121,9 +118,13 @@ void SortEngine::put(const uint8_t* item) {
     startNewPage();
     if (result_ != SortOk) return;
   }
-  const size_t slot = static_cast<size_t>(std::min(currentPage_, sizing_.slots - 1));
-  std::memcpy(slots_[slot].buffer.data() + static_cast<size_t>(indexInPage_) * static_cast<size_t>(itemLength_),
-              item, static_cast<size_t>(itemLength_));
+  if (holding_) {
+    std::memcpy(heldPlace(count_), item, static_cast<size_t>(itemLength_));
+  } else {
+    const size_t slot = static_cast<size_t>(std::min(currentPage_, sizing_.slots - 1));
+    std::memcpy(slots_[slot].buffer.data() + static_cast<size_t>(indexInPage_) * static_cast<size_t>(itemLength_),
+                item, static_cast<size_t>(itemLength_));
+  }
   ++count_;
   if (++indexInPage_ == sizing_.itemsPerPage) {
     indexInPage_ = 0;
@@ -135,16 +136,57 @@ void SortEngine::put(const uint8_t* item) {
 // window in which each new page is filled, the others keep the first pages.
 void SortEngine::startNewPage() {
   const size_t last = slots_.size() - 1;
+  const size_t pageBytes = static_cast<size_t>(sizing_.pageBytes);
   if (currentPage_ == sizing_.slots) {
     workFile_ = workFiles_.create();
     if (!workFile_) {
       fail(SortCreateError);
       return;
     }
+    if (holdsInMemory(currentPage_ + 1)) {
+      held_.reserve(static_cast<size_t>(kMaxSortItems / sizing_.itemsPerPage + 1) * pageBytes);
+      held_.resize(static_cast<size_t>(currentPage_ + 1) * pageBytes);
+      for (const Slot& slot : slots_)
+        std::memcpy(held_.data() + static_cast<size_t>(slot.page) * pageBytes, slot.buffer.data(), pageBytes);
+      holding_ = true;
+      return;
+    }
     for (size_t k = 0; k < last; ++k) writePage(slots_[k]);
+  }
+  if (holding_) {
+    if (holdsInMemory(currentPage_ + 1)) {
+      held_.resize(static_cast<size_t>(currentPage_ + 1) * pageBytes);
+      return;
+    }
+    moveHeldPagesToWorkFile();
+    return;
   }
   writePage(slots_[last]);
   setSlotPage(last, slots_[last].page + 1);
+}
+
+bool SortEngine::holdsInMemory(int pages) const {
+  const size_t slotBytes = slots_.size() * static_cast<size_t>(sizing_.pageBytes);
+  return slotBytes + static_cast<size_t>(pages) * static_cast<size_t>(sizing_.pageBytes) <= memoryBudget_;
+}
+
+// The slots still hold the pages they held when the work file was made, so
+// pages 0 to slots - 2 stay resident as the paged array expects.
+void SortEngine::moveHeldPagesToWorkFile() {
+  const size_t pageBytes = static_cast<size_t>(sizing_.pageBytes);
+  for (int page = 0; page < currentPage_ && result_ == SortOk; ++page) {
+    const auto bytes = std::span<const uint8_t>(held_.data() + static_cast<size_t>(page) * pageBytes, pageBytes);
+    if (!workFile_->write(static_cast<uint64_t>(page) * pageBytes, bytes)) fail(SortWriteError);
+  }
+  held_ = {};
+  holding_ = false;
+  setSlotPage(slots_.size() - 1, currentPage_);
+}
+
+uint8_t* SortEngine::heldPlace(int item) {
+  const int page = pageOf(item);
+  return held_.data() + static_cast<size_t>(page) * static_cast<size_t>(sizing_.pageBytes) +
+         static_cast<size_t>(item - page * sizing_.itemsPerPage) * static_cast<size_t>(itemLength_);
 }
 
 void SortEngine::writePage(Slot& slot) {
@@ -159,7 +201,7 @@ void SortEngine::readPage(Slot& slot) {
   if (!workFile_ || !workFile_->read(offset, slot.buffer)) fail(SortReadError);
 }
 
-SortEngine::ItemPlace SortEngine::ensureResident(int t, int u, int v) {
+int SortEngine::ensureResident(int t, int u, int v) {
   const int page = pageOf(t);
   int slot = slotOfPage_[static_cast<size_t>(page)];
   if (slot < 0) {
@@ -169,11 +211,9 @@ SortEngine::ItemPlace SortEngine::ensureResident(int t, int u, int v) {
     while (slots_[static_cast<size_t>(slot)].page == protectedU || slots_[static_cast<size_t>(slot)].page == protectedV)
       ++slot;
     replacePage(static_cast<size_t>(slot), page);
-    if (result_ != SortOk) return {};
+    if (result_ != SortOk) return -1;
   }
-  Slot& holder = slots_[static_cast<size_t>(slot)];
-  const auto offset = static_cast<size_t>(t - page * sizing_.itemsPerPage) * static_cast<size_t>(itemLength_);
-  return {holder.buffer.data() + offset, &holder};
+  return slot;
 }
 
 void SortEngine::replacePage(size_t victim, int page) {
@@ -184,84 +224,26 @@ void SortEngine::replacePage(size_t victim, int page) {
   slot.dirty = false;
 }
 
-// A quicksort over the virtual array with an explicit stack: the larger part
-// is pushed and the smaller worked on next, so the stack stays within 16
-// pairs for 32,767 items.
-void SortEngine::quicksort() {
-  struct Range {
-    int low, high;
-  };
-  std::array<Range, kSortStackPairs> stack;
-  size_t depth = 0;
-  const auto push = [&](int low, int high) {
-    if (depth == stack.size()) throw std::logic_error("sort stack overflow");
-    stack[depth++] = {low, high};
-  };
-  if (count_ > 0) push(0, count_ - 1);
-  while (depth > 0) {
-    auto [low, high] = stack[--depth];
-    do {
-      int i = low;
-      int j = high;
-      const int mid = (i + j) / 2;
-      const ItemPlace middle = ensureResident(mid, i, j);
-      if (!middle) return;
-      std::memcpy(pivot_.data(), middle.address, pivot_.size());
-      if (!partition(i, j, low, high, mid)) return;
-      if (j - low < high - i) {
-        if (i < high) push(i, high);
-        high = j;
-      } else {
-        if (low < j) push(low, j);
-        low = i;
-      }
-    } while (low < high);
-  }
-}
-
-// Moves i up past items before the pivot and j down past items after it,
-// swapping the pairs that stand the wrong way, until the cursors cross. The
-// cursors never leave [low, high]: with an ordering `less` they stop inside
-// anyway, and a `less` that breaks its promises cannot run them off the array.
-bool SortEngine::partition(int& i, int& j, int low, int high, int mid) {
-  const Less& less = *less_;
-  const uint8_t* pivot = pivot_.data();
-  do {
-    ItemPlace left = ensureResident(i, j, mid);
-    if (!left) return false;
-    while (i < high && less(left.address, pivot)) {
-      ++i;
-      if (!(left = ensureResident(i, j, mid))) return false;
-    }
-    // Bringing in j's page keeps i's, so `left` stays valid.
-    ItemPlace right = ensureResident(j, i, mid);
-    if (!right) return false;
-    while (j > low && less(pivot, right.address)) {
-      --j;
-      if (!(right = ensureResident(j, i, mid))) return false;
-    }
-    if (i <= j) {
-      if (i != j) {
-        std::memcpy(swap_.data(), left.address, swap_.size());
-        std::memcpy(left.address, right.address, swap_.size());
-        std::memcpy(right.address, swap_.data(), swap_.size());
-        left.slot->dirty = true;
-        right.slot->dirty = true;
-      }
-      ++i;
-      --j;
-    }
-  } while (i <= j);
-  return true;
-}
-
 void SortEngine::get(uint8_t* item) {
   if (phase_ != Phase::Output || result_ != SortOk || outputCursor_ >= count_) return;
-  // The third item number protects no page: only the last item's page is kept.
-  const ItemPlace next = ensureResident(outputCursor_, count_ - 1, -sizing_.itemsPerPage);
-  if (!next) return;
-  std::memcpy(item, next.address, static_cast<size_t>(itemLength_));
+  const uint8_t* next = nullptr;
+  if (!addresses_.empty()) {
+    next = addresses_[static_cast<size_t>(outputCursor_)].address;
+  } else {
+    // The third item number protects no page: only the last item's page is
+    // kept. While the cursor stays on its page, that page stays in.
+    if (outputCursor_ >= outputPageEnd_) {
+      outputSlot_ = ensureResident(outputCursor_, count_ - 1, -sizing_.itemsPerPage);
+      if (outputSlot_ < 0) return;
+      outputPageEnd_ = (pageOf(outputCursor_) + 1) * sizing_.itemsPerPage;
+    }
+    const int first = pageOf(outputCursor_) * sizing_.itemsPerPage;
+    next = slots_[static_cast<size_t>(outputSlot_)].buffer.data() +
+           static_cast<size_t>(outputCursor_ - first) * static_cast<size_t>(itemLength_);
+  }
+  std::memcpy(item, next, static_cast<size_t>(itemLength_));
   ++outputCursor_;
+  if (keepInputOrder_ && outputCursor_ == count_) releaseAll();
 }
 
 }  // namespace ledgra

@@ -9,49 +9,13 @@
 #include <vector>
 
 #include "tests/sort/straight_quicksort.h"
+#include "tools/sort/memory_work_files.h"
 
 namespace ledgra {
 namespace {
 
+using testing::MemoryWorkFiles;
 using testing::straightQuicksort;
-
-// Work files in memory that count what happens to them and fail on demand.
-struct MemoryWorkFiles : WorkFileSystem {
-  bool failCreate = false;
-  int failWriteAt = 0;  // the n-th page write (from 1) stores nothing; 0: none
-  int failReadAt = 0;
-  int created = 0;
-  int open = 0;
-  int writes = 0;
-  int reads = 0;
-
-  class File : public WorkFile {
-   public:
-    explicit File(MemoryWorkFiles& files) : files_(files) { ++files_.open; }
-    ~File() override { --files_.open; }
-    bool write(uint64_t offset, std::span<const uint8_t> bytes) override {
-      if (++files_.writes == files_.failWriteAt) return false;
-      if (bytes_.size() < offset + bytes.size()) bytes_.resize(offset + bytes.size());
-      std::memcpy(bytes_.data() + offset, bytes.data(), bytes.size());
-      return true;
-    }
-    bool read(uint64_t offset, std::span<uint8_t> bytes) override {
-      if (++files_.reads == files_.failReadAt || offset + bytes.size() > bytes_.size()) return false;
-      std::memcpy(bytes.data(), bytes_.data() + offset, bytes.size());
-      return true;
-    }
-
-   private:
-    MemoryWorkFiles& files_;
-    std::vector<uint8_t> bytes_;
-  };
-
-  std::unique_ptr<WorkFile> create() override {
-    if (failCreate) return nullptr;
-    ++created;
-    return std::make_unique<File>(*this);
-  }
-};
 
 using Items = std::vector<std::string>;
 
@@ -159,6 +123,32 @@ TEST(SortEngine, OrderIsTheStraightQuicksortsWithOrWithoutWorkFile) {
     EXPECT_EQ(files.created, c.usesWorkFile ? 1 : 0) << c.name;
     EXPECT_EQ(files.open, 0) << c.name;
   }
+}
+
+TEST(SortEngine, PagesPastTheSlotsStayInMemoryWhileTheBudgetAllows) {
+  // 81-byte items in 11 slots of 802 items; past them the work file is made
+  // and the pages stay in memory up to the budget: 4 MB hold every page,
+  // 2 MB hold 21 pages, after which they all go to the work file.
+  const Items items = keyedItems(kMaxSortItems, 81, 7, 13);
+  const Items expected = straightQuicksort(items, [](const std::string& a, const std::string& b) {
+    return static_cast<uint8_t>(a[0]) < static_cast<uint8_t>(b[0]);
+  });
+  const struct {
+    size_t budget;
+    bool pagesWritten;
+  } cases[] = {{size_t{4} << 20, false}, {size_t{2} << 20, true}};
+  for (const auto& c : cases) {
+    MemoryWorkFiles files;
+    const RunOutcome outcome = sortItems(items, 81, c.budget, files);
+    EXPECT_EQ(outcome.result, SortOk) << c.budget;
+    EXPECT_EQ(outcome.output, expected) << c.budget;
+    EXPECT_EQ(files.created, 1) << c.budget;
+    EXPECT_EQ(files.writes > 0, c.pagesWritten) << c.budget;
+  }
+  // Held in memory, the work file is still made when the slots overflow.
+  MemoryWorkFiles noFile;
+  noFile.failCreate = true;
+  EXPECT_EQ(sortItems(items, 81, size_t{4} << 20, noFile).result, SortCreateError);
 }
 
 TEST(SortEngine, NeverLessGivesTheAlgorithmsFixedPermutation) {

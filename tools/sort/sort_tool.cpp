@@ -10,6 +10,8 @@
 #include "platform/text_writer.h"
 #include "platform/visible_text.h"
 #include "tools/frame/column_text.h"
+#include "tools/sort/external_sort.h"
+#include "tools/sort/whole_output.h"
 
 namespace ledgra {
 
@@ -49,17 +51,25 @@ struct RefusedLine {
 };
 
 // One run of the tool: the engine's input and output callbacks and what
-// they leave for the closing report.
+// they leave for the closing report. Up to 32,767 lines the engine sorts
+// them; at the next line the engine hands back what it holds, in input
+// order, and the stable external sort takes every line (from the first
+// line on when a key is a number).
 class SortRun {
  public:
-  SortRun(const SortRecord& record, SortEngine& engine)
-      : record_(record), engine_(engine), item_(static_cast<size_t>(std::max<int>(record.recordSize, 0))) {}
+  SortRun(const SortRecord& record, const SortToolSettings& settings, WorkFileSystem& workFiles)
+      : record_(record),
+        settings_(settings),
+        workFiles_(workFiles),
+        order_(record.keys, settings.keyKinds),
+        engine_(workFiles),
+        item_(static_cast<size_t>(std::max<int>(record.recordSize, 0))) {}
 
-  int execute(size_t memoryBudget) {
+  int execute() {
     routeStatusFor(record_.outputFile);
-    const LineOrder order(record_.keys);
-    const SortResult result = engine_.run(
-        record_.recordSize, [this] { readInput(); }, order, [this] { writeOutput(); }, memoryBudget);
+    const SortResult engineResult = engine_.run(
+        record_.recordSize, [this] { readInput(); }, order_, [this] { writeOutput(); }, settings_.memoryBudget);
+    const SortResult result = engineResult != SortOk ? engineResult : stableResult_;
     if (refused_) {
       reportFailure({refused_->explanation()});
       explain("line " + std::to_string(refused_->number) + " of " + record_.inputFile + " has " +
@@ -91,29 +101,82 @@ class SortRun {
 
   void explain(const std::string& text) { explainFailure(toolInfo(ToolId::sort).program, text); }
 
-  // Every line of the input becomes one item; the end of the file is tested
-  // after each read, so an empty file gives one empty line.
+  // Reads lines, each handed to `take`, until the end of the input or until
+  // `take` says stop; the end of the file is tested after each read, so an
+  // empty file gives one empty line. A line too long for the record size
+  // stops the reading.
+  template <class Take>
+  void readLines(Take take) {
+    const size_t longest = item_.size() - 1;
+    do {
+      input_->readLine(line_);
+      ++lineNumber_;
+      if (line_.size() > longest) {
+        refused_ = RefusedLine{lineNumber_, line_.size()};
+        return;
+      }
+      if (!take(line_)) return;
+    } while (!input_->atEnd());
+  }
+
+  // Every line of the input becomes one item of the engine, up to the
+  // engine's limit; the line past it waits in line_ for the stable sort.
   void readInput() {
     if (record_.inputFile.empty()) return;
-    TextReader input = openTextInput(record_.inputFile);
+    input_.emplace(openTextInput(record_.inputFile));
     statusWrite("reading, ");
-    const size_t longest = item_.size() - 1;
-    std::string line;
-    int lineNumber = 0;
-    do {
-      input.readLine(line);
-      ++lineNumber;
-      if (line.size() > longest) {
-        refused_ = RefusedLine{lineNumber, line.size()};
-        return;
+    if (order_.hasNumberKey()) {
+      stable_ = true;
+      engine_.keepInputOrder();
+      return;
+    }
+    readLines([this](const std::string& line) {
+      if (lineNumber_ > kMaxSortItems) {
+        stable_ = lineWaiting_ = true;
+        engine_.keepInputOrder();
+        return false;
       }
       packLine(line, item_);
       engine_.put(item_.data());
-    } while (engine_.result() == SortOk && !input.atEnd());
-    statusWrite("sorting, ");
+      return engine_.result() == SortOk;
+    });
+    if (!refused_ && !stable_) statusWrite("sorting, ");
   }
 
+  // The lines the engine holds, the one waiting and the rest of the input,
+  // in input order, into the stable sort.
+  SortResult sortStably() {
+    sorter_.emplace(order_, settings_, workFiles_);
+    bool going = true;
+    while (going && !engine_.atEnd()) {
+      engine_.get(item_.data());
+      if (engine_.result() != SortOk) return engine_.result();
+      going = sorter_->add(itemLine(item_.data()));
+    }
+    if (going && lineWaiting_) going = sorter_->add(line_);
+    if (going && (!lineWaiting_ || !input_->atEnd()))
+      readLines([this](const std::string& line) { return sorter_->add(line); });
+    if (refused_) return SortOk;
+    statusWrite("sorting, ");
+    return sorter_->finish();
+  }
+
+  bool nextLine(std::string_view& line) {
+    if (sorter_) return sorter_->next(line);
+    if (engine_.atEnd()) return false;
+    engine_.get(item_.data());
+    if (engine_.result() != SortOk) return false;
+    line = itemLine(item_.data());
+    return true;
+  }
+
+  bool failed() const { return engine_.result() != SortOk || (sorter_ && sorter_->result() != SortOk); }
+
   void writeOutput() {
+    if (stable_ && !refused_) {
+      stableResult_ = sortStably();
+      if (stableResult_ != SortOk) return;
+    }
     if (refused_) return;
     const std::string& name = record_.outputFile;
     const bool device = isDeviceName(name);
@@ -123,43 +186,59 @@ class SortRun {
       clearScreenForData();
     else
       statusWrite("writing " + visibleText(name) + "... ");
-    std::optional<TextWriter> output;
+    std::optional<WholeOutput> output;
     try {
-      output.emplace(createTextOutput(name));
+      output.emplace(name);
     } catch (const RuntimeError& error) {
       if (device) throw;  // a device that cannot be opened is the error report
       outputNotCreated_ = error.number();
       return;
     }
-    writeSortedLines(*output, keyboard ? &*keyboard : nullptr);
-    output->close();
+    writeSortedLines(output->writer(), keyboard ? &*keyboard : nullptr);
+    // After a failure the output stays as it was (a device keeps what it got).
+    if (failed()) {
+      if (sorter_) stableResult_ = sorter_->result();
+      return;
+    }
+    output->commit();
   }
 
   // Hands the sorted lines to `output`; a device (with its keyboard) shows
-  // each line as it comes and may be stopped from the keyboard.
+  // each line as it comes and may be stopped from the keyboard. Nothing
+  // more is written after a failure.
   void writeSortedLines(TextWriter& output, KeyInput* deviceKeyboard) {
-    while (!engine_.atEnd()) {
-      engine_.get(item_.data());
-      if (engine_.result() != SortOk) return;  // nothing more is written after a failure
+    std::string_view line;
+    while (nextLine(line)) {
       if (deviceKeyboard) {
         if (checkDeviceKeys(*deviceKeyboard) == DeviceKeyAction::Stop) {
           statusWriteLine("");
           statusWrite(kBell);
           statusWriteLine("Returning output ... please hold on");
-          while (!engine_.atEnd()) engine_.get(item_.data());
+          while (nextLine(line)) {
+          }
           return;
         }
-        output.writeLine(itemLine(item_.data()));
+        output.writeLine(line);
         output.flush();
       } else {
-        output.writeLine(itemLine(item_.data()));
+        output.writeLine(line);
       }
     }
   }
 
   const SortRecord& record_;
-  SortEngine& engine_;
+  const SortToolSettings& settings_;
+  WorkFileSystem& workFiles_;
+  const LineOrder order_;
+  SortEngine engine_;
   std::vector<uint8_t> item_;
+  std::optional<TextReader> input_;
+  std::string line_;
+  int lineNumber_ = 0;
+  bool stable_ = false;
+  bool lineWaiting_ = false;
+  std::optional<ExternalSort> sorter_;
+  SortResult stableResult_ = SortOk;
   std::optional<RefusedLine> refused_;
   std::optional<int> outputNotCreated_;  // the error number of the create
 };
@@ -170,19 +249,6 @@ void packLine(std::string_view line, std::span<uint8_t> item) {
   item[0] = static_cast<uint8_t>(line.size());
   std::memcpy(item.data() + 1, line.data(), line.size());
   std::fill(item.begin() + 1 + static_cast<std::ptrdiff_t>(line.size()), item.end(), uint8_t{0});
-}
-
-LineOrder::LineOrder(const std::vector<SortKey>& keys) {
-  for (const SortKey& key : keys) keys_.push_back({key.start, key.length, key.ascending()});
-}
-
-bool LineOrder::before(std::string_view a, std::string_view b) const {
-  for (const Key& key : keys_) {
-    // Compared by unsigned character code; a prefix sorts first.
-    const int difference = columnText(a, key.start, key.length).compare(columnText(b, key.start, key.length));
-    if (difference != 0) return key.ascending ? difference < 0 : difference > 0;
-  }
-  return false;
 }
 
 DeviceKeyAction checkDeviceKeys(KeyInput& keyboard) {
@@ -199,8 +265,8 @@ DeviceKeyAction checkDeviceKeys(KeyInput& keyboard) {
   }
 }
 
-int sortFile(const SortRecord& record, SortEngine& engine, size_t memoryBudget) {
-  return SortRun(record, engine).execute(memoryBudget);
+int sortFile(const SortRecord& record, const SortToolSettings& settings, WorkFileSystem& workFiles) {
+  return SortRun(record, settings, workFiles).execute();
 }
 
 int sortMain(int argc, char** argv) {
@@ -210,8 +276,7 @@ int sortMain(int argc, char** argv) {
     // output may be the input (sorted in place); only the directive file is
     // kept from being overwritten.
     refuseOutputOverInputs(record.outputFile, directiveName, {});
-    SortEngine engine;
-    return sortFile(record, engine);
+    return sortFile(record, SortToolSettings{});
   });
 }
 

@@ -8,34 +8,14 @@
 #include "platform/device_keyboard.h"
 #include "tools/frame/records/sort_record.h"
 #include "tools/frame/tool_frame.h"
+#include "tools/sort/line_order.h"
 #include "tools/sort/sort_engine.h"
+#include "tools/sort/sort_settings.h"
 
 namespace ledgra {
 
-// A line as an item of the engine: its length byte, then its characters;
-// the rest of the item carries nothing. The item must hold the line.
+// A line as an item of the engine (see itemLine); the item must hold it.
 void packLine(std::string_view line, std::span<uint8_t> item);
-inline std::string_view itemLine(const uint8_t* item) {
-  return {reinterpret_cast<const char*>(item + 1), item[0]};
-}
-
-// Orders lines by their key fields in turn: the first key whose fields
-// differ decides, ascending or descending; lines equal in every key (or
-// with no keys) are not ordered.
-class LineOrder {
- public:
-  explicit LineOrder(const std::vector<SortKey>& keys);
-  bool before(std::string_view a, std::string_view b) const;
-  bool operator()(const uint8_t* a, const uint8_t* b) const { return before(itemLine(a), itemLine(b)); }
-
- private:
-  struct Key {
-    int start;
-    int length;
-    bool ascending;
-  };
-  std::vector<Key> keys_;
-};
 
 // What the keyboard says before the next line goes to a device: Ctrl+S
 // waits for another key (read and dropped), Ctrl+A and Ctrl+C stop the
@@ -43,12 +23,14 @@ class LineOrder {
 enum class DeviceKeyAction { Write, Stop };
 DeviceKeyAction checkDeviceKeys(KeyInput& keyboard);
 
-// Sorts the record's input into its output with `engine` and reports on the
-// console (standard error when the lines go to standard output). Returns
-// the exit code: 0 when sorted, 1 when the output cannot be created or a
-// line is too long for the record size, else the engine's result number;
-// every failure is explained by a line on standard error.
-int sortFile(const SortRecord& record, SortEngine& engine, size_t memoryBudget = kDefaultSortMemory);
+// Sorts the record's input into its output and reports on the console
+// (standard error when the lines go to standard output), with its work files
+// made by `workFiles`. Returns the exit code: 0 when sorted, 1 when the
+// output cannot be created or a line is too long for the record size, else
+// the sort's result number; every failure is explained by a line on
+// standard error.
+int sortFile(const SortRecord& record, const SortToolSettings& settings = {},
+             WorkFileSystem& workFiles = sortWorkFiles());
 
 int sortMain(int argc, char** argv);
 

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include "tools/sort/memory_work_files.h"
 
 namespace ledgra {
 namespace {
@@ -40,6 +47,37 @@ TEST(LineOrder, KeysDecideInTurn) {
     const LineOrder order(c.keys);
     EXPECT_EQ(order.before(c.a, c.b), c.before) << c.a << " / " << c.b;
   }
+}
+
+TEST(LineOrder, NumberKeys) {
+  const SortKey asc{SortKey::kAscending, 1, 8};
+  const SortKey desc{SortKey::kDescending, 1, 8};
+  const SortKey rest{SortKey::kAscending, 9, 3};
+  const std::vector<SortKeyKind> number{SortKeyKind::number, SortKeyKind::text};
+  const struct {
+    std::vector<SortKey> keys;
+    const char* a;
+    const char* b;
+    bool before;
+  } cases[] = {
+      {{asc}, "      -5", "      10", true},
+      {{asc}, "      10", "       9", false},    // not by bytes
+      {{asc}, "    5.00", "       5", false},    // equal
+      {{asc}, "   12.5-", "   -12.4", true},     // a trailing minus
+      {{desc}, "   -0.03", "  0.0020", false},
+      {{desc}, "  0.0020", "   -0.03", true},
+      {{asc}, "     n/a", "  -99999", true},     // not a number first ...
+      {{desc}, "     n/a", "  -99999", true},    // ... in either direction
+      {{desc}, "        ", "     abc", false},   // two non-numbers are equal
+      {{desc, rest}, "     abcB", "        A", false},  // ... and the next key decides
+      {{desc, rest}, "       1A", "    1.00B", true},
+  };
+  for (const auto& c : cases) {
+    const LineOrder order(c.keys, number);
+    EXPECT_EQ(order.before(c.a, c.b), c.before) << c.a << " / " << c.b;
+  }
+  EXPECT_TRUE(LineOrder({asc}, number).hasNumberKey());
+  EXPECT_FALSE(LineOrder({asc}).hasNumberKey());
 }
 
 TEST(LineOrder, ItemsHoldTheLineWithItsLength) {
@@ -89,6 +127,54 @@ TEST(DeviceKeys, PauseStopAndDrop) {
     EXPECT_EQ(checkDeviceKeys(keys), c.action) << c.name;
     EXPECT_EQ(keys.left(), c.keysLeft) << c.name;
   }
+}
+
+}  // namespace
+}  // namespace ledgra
+
+namespace ledgra {
+namespace {
+
+// A work file that fails while the runs are merged: the output file is not
+// touched (a read failure comes while the output is being written).
+TEST(SortFile, AFailedMergeLeavesTheOutputAsItWas) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("ledgra-sortfile-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::string text;
+  std::vector<std::string> lines;
+  for (int k = 0; k < 60'000; ++k) lines.push_back(std::to_string(k * 7919 % 60'013) + " line " + std::to_string(k % 7));
+  for (const std::string& line : lines) text += line + "\r\n";
+  std::ofstream(folder / "in.txt", std::ios::binary) << text;
+  const SortRecord record{(folder / "in.txt").string(), (folder / "out.txt").string(), 80,
+                          {{SortKey::kAscending, 1, 6}}};
+  const SortToolSettings small{.memoryBudget = size_t{256} << 10, .threads = 2};
+  // The small budget pages the engine's first 32,767 lines through its work
+  // file and hands them back from there.
+  testing::MemoryWorkFiles counting;
+  ASSERT_EQ(sortFile(record, small, counting), 0);
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const std::string& a, const std::string& b) { return a.substr(0, 6) < b.substr(0, 6); });
+  std::string expected;
+  for (const std::string& line : lines) expected += line + "\r\n";
+  {
+    std::ifstream sorted(folder / "out.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(sorted), {}), expected);
+  }
+  const struct {
+    int failWriteAt;
+    int failReadAt;
+    int exitCode;
+  } cases[] = {{counting.writes, 0, SortWriteError}, {0, counting.reads, SortReadError}};
+  for (const auto& c : cases) {
+    std::ofstream(folder / "out.txt", std::ios::binary) << "keep";
+    testing::MemoryWorkFiles files;
+    files.failWriteAt = c.failWriteAt;
+    files.failReadAt = c.failReadAt;
+    EXPECT_EQ(sortFile(record, small, files), c.exitCode);
+    std::ifstream kept(folder / "out.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep") << c.exitCode;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "platform/file_handle.h"
+#include "tools/sort/termination_signals.h"
 
 namespace ledgra {
 namespace {
@@ -14,7 +16,6 @@ namespace {
 class DescriptorWorkFile : public WorkFile {
  public:
   explicit DescriptorWorkFile(FileHandle handle) : handle_(std::move(handle)) {}
-
   bool write(uint64_t offset, std::span<const uint8_t> bytes) override {
     while (!bytes.empty()) {
       const ssize_t done = ::pwrite(handle_.fd(), bytes.data(), bytes.size(), static_cast<off_t>(offset));
@@ -39,23 +40,6 @@ class DescriptorWorkFile : public WorkFile {
 
  private:
   FileHandle handle_;
-};
-
-// Holds back the signals that end a program while a work file has a name.
-class TerminationSignalsHeld {
- public:
-  TerminationSignalsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, signal);
-    pthread_sigmask(SIG_BLOCK, &held, &previous_);
-  }
-  ~TerminationSignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
-  TerminationSignalsHeld(const TerminationSignalsHeld&) = delete;
-  TerminationSignalsHeld& operator=(const TerminationSignalsHeld&) = delete;
-
- private:
-  sigset_t previous_;
 };
 
 constexpr int kNameAttempts = 100;
@@ -107,8 +91,11 @@ std::unique_ptr<WorkFile> DirectoryWorkFiles::create() {
   return std::make_unique<DescriptorWorkFile>(std::move(handle));
 }
 
-WorkFileSystem& currentDirectoryWorkFiles() {
-  static DirectoryWorkFiles workFiles(".");
+WorkFileSystem& sortWorkFiles() {
+  static DirectoryWorkFiles workFiles([] {
+    const char* temporary = std::getenv("TMPDIR");
+    return std::string(temporary && *temporary ? temporary : ".");
+  }());
   return workFiles;
 }
 

@@ -47,7 +47,8 @@ class DirectoryWorkFiles : public WorkFileSystem {
   bool allowUnnamed_;
 };
 
-// The work files of the current directory.
-WorkFileSystem& currentDirectoryWorkFiles();
+// The work files of the sort: in $TMPDIR when it is set, else in the
+// current directory.
+WorkFileSystem& sortWorkFiles();
 
 }  // namespace ledgra

@@ -1,0 +1,75 @@
+#include "tools/sort/worker_threads.h"
+
+#include <signal.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace ledgra {
+namespace {
+
+// Starts a thread that never takes the termination signals: they reach the
+// main thread, which holds them back while a work file has a name.
+std::thread startWorker(std::function<void()> work) {
+  sigset_t held, previous;
+  sigemptyset(&held);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, signal);
+  pthread_sigmask(SIG_BLOCK, &held, &previous);
+  std::thread thread;
+  try {
+    thread = std::thread(std::move(work));
+  } catch (...) {
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    throw;
+  }
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  return thread;
+}
+
+}  // namespace
+
+unsigned sortThreads(unsigned requested) {
+  if (requested > 0) return requested;
+  return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+}
+
+void runInParallel(size_t count, const std::function<void(size_t)>& task) {
+  std::vector<std::exception_ptr> failures(count);
+  const auto guarded = [&](size_t k) {
+    try {
+      task(k);
+    } catch (...) {
+      failures[k] = std::current_exception();
+    }
+  };
+  std::vector<std::thread> threads;
+  for (size_t k = 1; k < count; ++k) threads.push_back(startWorker([&guarded, k] { guarded(k); }));
+  if (count > 0) guarded(0);
+  for (std::thread& thread : threads) thread.join();
+  for (const std::exception_ptr& failure : failures)
+    if (failure) std::rethrow_exception(failure);
+}
+
+BackgroundWork::~BackgroundWork() {
+  if (thread_.joinable()) thread_.join();
+}
+
+void BackgroundWork::start(std::function<void()> work) {
+  wait();
+  failure_ = nullptr;
+  thread_ = startWorker([this, work = std::move(work)] {
+    try {
+      work();
+    } catch (...) {
+      failure_ = std::current_exception();
+    }
+  });
+}
+
+void BackgroundWork::wait() {
+  if (thread_.joinable()) thread_.join();
+  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+}
+
+}  // namespace ledgra
