@@ -145,7 +145,7 @@ TEST_F(DirectiveEditorsTest, AFiftyFirstEntryIsRefusedOnAddAndInsert) {
     std::vector<std::string> messages;
     auto noteMessage = [&] { then([&] { messages.push_back(screen().text(10, 11, 18)); }); };
     openBarItem(screen(), c.editor.title, c.editor.item);
-    pick(screen(), 'L');
+    loadFirstDirective(screen());
     pick(screen(), 'A');
     noteMessage();
     screen().pushKey(kbPgDn);

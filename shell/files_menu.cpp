@@ -27,18 +27,20 @@ void setFileName(Shell& shell, FileKind kind, const std::string& name) {
   }
 }
 
+std::string fileKindLabel(FileKind kind) {
+  switch (kind) {
+    case FileKind::kInputA: return "input A";
+    case FileKind::kInputB: return "input B";
+    case FileKind::kOutput: return "output";
+    case FileKind::kBatch: return "batch file";
+  }
+  return "";
+}
+
 void chooseFileFor(Shell& shell, FileKind kind) {
-  const PickedFile picked = pickFileName();
-  if (picked.status == kPickNoMemory) {
-    showMessage(kMsgNoMemoryToSortDirectory, shell.state.lastIoError);
-    return;
-  }
-  if (picked.status == kPickTooManyNames) {
-    showMessage(kMsgTooManyFiles, shell.state.lastIoError);
-    return;
-  }
+  const auto name = pickedNameOrMessage(pickFileName("Pick " + fileKindLabel(kind)), shell.state, true);
   // Names keep their spelling: file names are case-sensitive here.
-  setFileName(shell, kind, picked.name);
+  if (name) setFileName(shell, kind, *name);
 }
 
 void selectBatchFile(ShellState& state, const std::string& name) {

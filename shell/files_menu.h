@@ -9,7 +9,12 @@ namespace ledgra {
 // The file a "Files" choice names.
 enum class FileKind { kInputA = 1, kInputB, kOutput, kBatch };
 
-// Names the file of `kind` from the file picker: opens input A or B with its
+// What the file of `kind` is called on the screen: "input A", "input B",
+// "output" or "batch file".
+std::string fileKindLabel(FileKind kind);
+
+// Names the file of `kind` from the file picker (titled "Pick " and the
+// file's label): opens input A or B with its
 // first line as the sample, sets the output name, or opens the batch file.
 // Leaving the picker without a name closes and clears that file.
 void chooseFileFor(Shell& shell, FileKind kind);

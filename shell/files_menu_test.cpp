@@ -33,7 +33,7 @@ TEST_F(FilesMenuTest, ATypedNameIsKeptAsTypedAndOpensInputA) {
   then([&] { box = screen().utf8Text(3, 18, 30); });
   quitShell(screen());
   runTheShell();
-  EXPECT_EQ(firstCells(picker, 15), "╓─── Pick File ");
+  EXPECT_EQ(firstCells(picker, 17), "╓── Pick input A ");
   EXPECT_NE(picker.find("! Enter Name"), std::string::npos);
   EXPECT_EQ(state().fileNameA, "Data File.txt");
   EXPECT_TRUE(state().inputAOpen);

@@ -63,7 +63,7 @@ TEST_F(FixEditorTest, LoadedEmptiedAndEscapedEntries) {
   loaded.delimiters = "|\t";
   dir().write("Ledgra.fix", loaded.encode());
   open();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   noteStatus();
   pick(screen(), 'E');  // an empty entry: the blank separates fields
   screen().pushKey(kbEnter);

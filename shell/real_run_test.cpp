@@ -23,7 +23,7 @@ TEST_F(RealRunTest, NamesWithShellCharactersReachTheToolWhole) {
     setFileName(shell(), FileKind::kOutput, output);
   });
   openSelectsEditor(screen(), 'C');
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'E');
   screen().pushKey('x');
   quitShell(screen());
@@ -43,7 +43,7 @@ TEST_F(RealRunTest, TheBatchFileRepeatsTheRunsWithSh) {
     setFileName(shell(), FileKind::kBatch, "my jobs/daily.txt");
   });
   openSelectsEditor(screen(), 'C');
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'E');
   screen().pushKey('x');
   quitShell(screen());

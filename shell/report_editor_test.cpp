@@ -140,7 +140,7 @@ TEST_F(ReportEditorTest, LineSizeAndPageLengthTakeWholeNumbersAndPutBackTheirDef
     withInputA();
     withDirective(kTwoFields);  // line size 100, page length 40
     openTheEditor();
-    pick(screen(), 'L');
+    loadFirstDirective(screen());
     pick(screen(), 'O');
     pick(screen(), c.item);
     then([&] { prompts.push_back(screen().utf8Text(3, 11, 26)); });
@@ -191,7 +191,7 @@ TEST_F(ReportEditorTest, UpdateAndInsertEditTheHeadingOfTheChosenField) {
   std::string insertedHeading;
   std::string status;
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'F');
   pick(screen(), 'U');
   pickLine(screen(), 2);
@@ -227,7 +227,7 @@ TEST_F(ReportEditorTest, TheFieldListShowsTheSampleText) {
   withDirective(kTwoFields);
   std::vector<std::string> list;
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'F');
   pick(screen(), 'R');
   then([&] { list = screen().utf8Region(15, 4, 26, 7); });
@@ -252,7 +252,7 @@ TEST_F(ReportEditorTest, WithABatchFileTheRunKeepsItsNumberedFile) {
     setFileName(shell(), FileKind::kOutput, "report.txt");
   });
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   runTheTool();
   quitShell(screen());
   runTheShell();
@@ -267,7 +267,7 @@ TEST_F(ReportEditorTest, AFiftyFirstFieldIsRefused) {
   withDirective(reportRecordOf(std::vector<ReportField>(50, ReportField{"x", 1, 1, 0})));
   std::vector<std::string> messages;
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'F');
   for (const char item : {'A', 'I'}) {
     pick(screen(), item);

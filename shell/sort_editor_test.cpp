@@ -100,7 +100,7 @@ TEST_F(SortEditorTest, LoadShowsTheKeysOfTheSampleAndExecuteSavesAndRuns) {
   withDirective(kTwoKeys);
   std::string status;
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   then([&] { status = statusLine(); });
   pick(screen(), 'E');
   screen().pushKey('x');
@@ -121,7 +121,7 @@ TEST_F(SortEditorTest, ARestartClearsTheKeysAndPutsBackTheRecordSize) {
   withDirective(kTwoKeys);
   then([this] { setFileName(shell(), FileKind::kOutput, "sorted out.txt"); });
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   screen().pushKey(kbEsc);
   openTheEditor();
   pick(screen(), 'E');
@@ -139,7 +139,7 @@ TEST_F(SortEditorTest, WithABatchFileTheRunKeepsItsNumberedFile) {
   withDirective(kTwoKeys);
   then([&] { setFileName(shell(), FileKind::kBatch, here("daily.txt")); });
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'E');
   screen().pushKey('x');
   quitShell(screen());
@@ -155,7 +155,7 @@ TEST_F(SortEditorTest, RemoveChoosesAKeyByItsSampleText) {
   std::vector<std::string> list;
   std::string status;
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'R');
   then([&] { list = screen().utf8Region(15, 4, 24, 7); });
   pickLine(screen(), 1);
@@ -175,7 +175,7 @@ TEST_F(SortEditorTest, AFiftyFirstKeyIsRefused) {
   std::vector<std::string> messages;
   auto noteMessage = [&] { then([&] { messages.push_back(screen().utf8Text(10, 11, 18)); }); };
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'A');
   noteMessage();
   screen().pushKey(kbPgDn);
@@ -231,7 +231,7 @@ TEST_F(SortEditorTest, UpdateAndInsertTakeTheirPlaceAndCancelledOnesChangeNothin
     pickLine(screen(), line);
   };
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   chooseKey('U', 2);
   screen().pushKey(kbEsc);  // marking cancelled
   chooseKey('U', 2);
