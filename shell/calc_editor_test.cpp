@@ -77,8 +77,8 @@ TEST_F(CalcEditorTest, TheMenuAndTheEquationPrompt) {
   };
   EXPECT_EQ(menu, expected);
   // The field, drawn as underscores, begins two columns after the colon and
-  // reaches the frame.
-  EXPECT_EQ(prompt[1], "║ Enter equation : " + std::string(33, '_') + "║░");
+  // reaches the frame; it starts with the equation, 0 while there is none.
+  EXPECT_EQ(prompt[1], "║ Enter equation : 0" + std::string(32, '_') + "║░");
 }
 
 TEST_F(CalcEditorTest, TheEquationIsStoredUpperCasedAndAnEmptyOrCancelledEntryKeepsTheLast) {
@@ -300,6 +300,51 @@ TEST_F(CalcEditorTest, LoadOffersTheNumberedFilesOfABatchAndEscLeavesTheRecord) 
   EXPECT_EQ(afterEsc, "");
   EXPECT_EQ(shell().calcRecord.equation, "F1*2");
   EXPECT_EQ(state().directiveName, "Ledgra.clc");  // the next save's name
+}
+
+TEST_F(CalcEditorTest, ALoadedEquationIsTheFieldsStartAndEscOrAnEmptyEntryKeepsIt) {
+  withInputA();
+  withDirective(calcRecordOf({{1, 2}, {4, 1}}, "F1*F2"));
+  std::string field;
+  std::vector<std::string> equations;
+  const auto note = [&] { then([&] { equations.push_back(shell().calcRecord.equation); }); };
+  openTheEditor();
+  loadFirstDirective(screen());
+  pick(screen(), 'E');
+  then([&] { field = screen().utf8Text(3, 11, 30); });
+  screen().pushKey(kbEsc);
+  note();
+  enterEquation("", kbEnter);  // Enter on the field as it stands
+  note();
+  pick(screen(), 'E');
+  screen().pushKeys({kbCtrlD, kbEnter});  // emptied
+  note();
+  pick(screen(), 'E');
+  screen().pushKeys({kbBackspace, keyWordForChar('1'), kbEnter});
+  note();
+  runTheTool();
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(field, "║ Enter equation : F1*F2______");
+  EXPECT_EQ(equations, (std::vector<std::string>{"F1*F2", "F1*F2", "F1*F2", "F1*F1"}));
+  EXPECT_EQ(saved().equation, "F1*F1");
+}
+
+TEST_F(CalcEditorTest, AnEquationLongerThanTheFieldStartsItEmptyAndIsKept) {
+  withInputA();
+  const std::string longEquation = "F1+" + std::string(60, '1');
+  withDirective(calcRecordOf({{1, 2}}, longEquation));
+  std::string field;
+  openTheEditor();
+  loadFirstDirective(screen());
+  pick(screen(), 'E');
+  then([&] { field = screen().utf8Text(3, 11, 53); });
+  screen().pushKey(kbEsc);
+  runTheTool();
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(field, "║ Enter equation : " + std::string(33, '_') + "║");
+  EXPECT_EQ(saved().equation, longEquation);
 }
 
 TEST_F(CalcEditorTest, TheDirectiveFilesOfATool) {

@@ -7,7 +7,6 @@
 namespace ledgra {
 namespace {
 
-constexpr int kEnteredTextWidth = 40;
 constexpr int kColumnsShown = 73;
 
 }  // namespace
@@ -41,7 +40,7 @@ bool markColumns(ShellState& state, std::string& sample, InputFile& file) {
 void enterText(ShellState& state) {
   Window dialog(3, 10, 1);
   dialog.setFrameStyle(8);
-  const std::string prompt = "Enter text :";
+  const std::string prompt = kEnterTextPrompt;
   dialog.addTopic(prompt + std::string(kEnteredTextWidth, ' '));
   bool cancelled = false;
   // The field begins two columns after the colon. Whichever key ends it,

@@ -41,6 +41,10 @@ bool markColumnsInto(Entry& entry, ShellState& state) {
   return markColumnsInto(entry, state, state.sampleA, state.inputA);
 }
 
+// The prompt of enterText and the width of its field.
+inline constexpr const char* kEnterTextPrompt = "Enter text :";
+inline constexpr int kEnteredTextWidth = 40;
+
 // "Enter text :" with a field of 40 characters; the text typed, whichever
 // key ended the field, goes to `enteredText`.
 void enterText(ShellState& state);

@@ -131,9 +131,9 @@ TEST_F(ReportEditorTest, LineSizeAndPageLengthTakeWholeNumbersAndPutBackTheirDef
     int16_t pageLength;
   };
   const Case cases[] = {
-      {'L', "120", kbEnter, 120, 66}, {'L', "12x", kbEnter, 80, 66}, {'L', "", kbEnter, 80, 66},
-      {'L', "4", kbEsc, 4, 66},       {'P', "30", kbEnter, 80, 30},  {'P', "", kbEsc, 80, 66},
-      {'P', "-1", kbEnter, 80, -1},
+      {'L', "120", kbEnter, 120, 40}, {'L', "12x", kbEnter, 80, 40}, {'L', "", kbEnter, 100, 40},
+      {'L', "4", kbEsc, 100, 40},     {'P', "30", kbEnter, 100, 30}, {'P', "", kbEsc, 100, 40},
+      {'P', "-1", kbEnter, 100, -1},
   };
   std::vector<std::string> prompts;
   for (const auto& c : cases) {
@@ -147,7 +147,7 @@ TEST_F(ReportEditorTest, LineSizeAndPageLengthTakeWholeNumbersAndPutBackTheirDef
     screen().pushText(c.typed);
     screen().pushKey(c.endKey);
     pick(screen(), c.item == 'L' ? 'P' : 'L');
-    screen().pushKey(kbEnter);  // nothing typed: the other one's default
+    screen().pushKey(kbEnter);  // nothing typed: the other one kept
     pick(screen(), 'D');
     runTheTool();
     quitShell(screen());
@@ -156,9 +156,9 @@ TEST_F(ReportEditorTest, LineSizeAndPageLengthTakeWholeNumbersAndPutBackTheirDef
     EXPECT_EQ(record.lineSize, c.lineSize) << c.item << c.typed;
     EXPECT_EQ(record.pageLength, c.pageLength) << c.item << c.typed;
   }
-  // The fields begin two columns after the colons.
-  EXPECT_EQ(prompts[0], "║ LineSize : ____║░░░░░░░░");
-  EXPECT_EQ(prompts[4], "║ Page Length: ___║░░░░░░░");
+  // The fields begin two columns after the colons with the current values.
+  EXPECT_EQ(prompts[0], "║ LineSize : 100_║░░░░░░░░");
+  EXPECT_EQ(prompts[4], "║ Page Length: 40_║░░░░░░░");
 }
 
 TEST_F(ReportEditorTest, AFieldLeftWithEscInItsHeadingHasAnEmptyHeading) {

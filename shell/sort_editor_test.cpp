@@ -74,7 +74,7 @@ TEST_F(SortEditorTest, TheRecordSizePromptTakesWholeNumbersAndPutsBack80Otherwis
   };
   const Case cases[] = {
       {"120", kbEnter, 120}, {"12x", kbEnter, 80}, {"", kbEnter, 80},  {"", kbEsc, 80},
-      {"99", kbEsc, 99},     {"-5", kbEnter, -5},  {"1 ", kbEnter, 80}, {"$1F", kbEnter, 31},
+      {"99", kbEsc, 80},     {"-5", kbEnter, -5},  {"1 ", kbEnter, 80}, {"$1F", kbEnter, 31},
   };
   std::string prompt;
   for (const auto& c : cases) {
@@ -91,8 +91,8 @@ TEST_F(SortEditorTest, TheRecordSizePromptTakesWholeNumbersAndPutsBack80Otherwis
     runTheShell();
     EXPECT_EQ(readRecord<SortRecord>(dir(), "Ledgra.srt").recordSize, c.stored) << c.typed;
   }
-  // The field, drawn as underscores, begins two columns after the colon.
-  EXPECT_EQ(prompt, "╓" + repeated("─", 34) + "╖░░░░|║ Input record size (cr = 80) : ___║░░░░");
+  // The field begins two columns after the colon with the current size.
+  EXPECT_EQ(prompt, "╓" + repeated("─", 34) + "╖░░░░|║ Input record size (cr = 80) : 80_║░░░░");
 }
 
 TEST_F(SortEditorTest, LoadShowsTheKeysOfTheSampleAndExecuteSavesAndRuns) {
