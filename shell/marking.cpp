@@ -18,6 +18,7 @@ bool markColumns(ShellState& state, std::string& sample, InputFile& file) {
   }
   ColumnMarker marker(3, 10, kColumnsShown);
   marker.setFrameStyle(8);
+  marker.setTitle(&file == &state.inputB ? "input B" : "input A");
   for (;;) {
     marker.addTopic(sample);
     marker.setCurrent(1);
