@@ -266,7 +266,7 @@ TEST_F(CalcEditorTest, WithABatchFileTheRunKeepsItsNumberedFile) {
   quitShell(screen());
   runTheShell();
   EXPECT_EQ(calcFieldsInUse(readRecord<CalcRecord>(dir(), "daily.C1")), calcFieldsInUse(kTwoFields));
-  EXPECT_EQ(dir().read("daily.BAT"), std::string(LEDGRA_BIN_DIR) + "/ZvCalc2 " + here("daily.C1") + "\n");
+  EXPECT_EQ(dir().read("daily.BAT"), newBatchHeader() + std::string(LEDGRA_BIN_DIR) + "/ZvCalc2 " + here("daily.C1") + "\n");
 }
 
 TEST_F(CalcEditorTest, LoadOffersTheNumberedFilesOfABatchAndEscLeavesTheRecord) {

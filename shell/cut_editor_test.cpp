@@ -176,7 +176,7 @@ TEST_F(CutEditorTest, WithABatchFileEachRunKeepsItsOwnNumberedFileAndLine) {
     EXPECT_EQ(readRecord<CutRecord>(dir(), "jobs dir/daily.T" + std::to_string(n)).fields, kEfgDash.fields);
     expectedBatch += std::string(LEDGRA_BIN_DIR) + "/ZvTU2 '" + name + "'\n";
   }
-  EXPECT_EQ(dir().read("jobs dir/daily.BAT"), expectedBatch);
+  EXPECT_EQ(dir().read("jobs dir/daily.BAT"), newBatchHeader() + expectedBatch);
   EXPECT_FALSE(dir().exists("Ledgra.tu"));
   EXPECT_EQ(message, "Directive file not found");
 }

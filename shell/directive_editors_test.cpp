@@ -102,7 +102,7 @@ TEST_F(DirectiveEditorsTest, EachSavesItsDefaultOrNumberedFileAndRunsItsTool) {
     EXPECT_EQ(numberedSaved.size(), e.size) << e.name;
     EXPECT_EQ(e.names(numberedSaved), expectedNames) << e.name;
     EXPECT_FALSE(dir().exists(e.defaultName)) << e.name << ": moved to the numbered name";
-    EXPECT_EQ(dir().read("jobs/daily.BAT"), toolLine(e.commandWord, numbered) + "\n") << e.name;
+    EXPECT_EQ(dir().read("jobs/daily.BAT"), newBatchHeader() + toolLine(e.commandWord, numbered) + "\n") << e.name;
   }
 }
 

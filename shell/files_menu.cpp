@@ -1,5 +1,7 @@
 #include "shell/files_menu.h"
 
+#include <filesystem>
+
 #include "shell/messages.h"
 #include "shell/pick_file.h"
 #include "shell/run_command.h"
@@ -54,6 +56,12 @@ void selectBatchFile(ShellState& state, const std::string& name) {
   state.batchOpen = false;
   const std::string batchName = batchNameFor(name);
   state.batchFile.open(batchName);
+  // A new batch file replays from anywhere; an existing one is only
+  // appended to.
+  if (state.batchFile.created()) {
+    for (const std::string& line : batchScriptHeader(std::filesystem::current_path().string()))
+      state.batchFile.writeLine(line);
+  }
   state.batchOpen = true;
   state.batchName = batchName;
 }

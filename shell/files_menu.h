@@ -23,7 +23,8 @@ void chooseFileFor(Shell& shell, FileKind kind);
 void setFileName(Shell& shell, FileKind kind, const std::string& name);
 
 // Closes a batch file that is open, then opens the one for `name` (its
-// extension replaced by ".BAT"); an empty name only closes and clears it.
+// extension replaced by ".BAT"), which begins with the script header when
+// it is new; an empty name only closes and clears it.
 void selectBatchFile(ShellState& state, const std::string& name);
 
 // Runs the file viewer on input A (message 2 when it is not open).

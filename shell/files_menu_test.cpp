@@ -113,7 +113,7 @@ TEST_F(FilesMenuTest, BatchFilesAreExtendedAndASecondOneClosesTheFirst) {
   runTheShell();
   const std::string view = std::string(LEDGRA_BIN_DIR) + "/ZvView a.txt\n";
   EXPECT_EQ(dir().read("daily.BAT"), "echo earlier\r\n" + view);
-  EXPECT_EQ(dir().read("weekly.BAT"), view);
+  EXPECT_EQ(dir().read("weekly.BAT"), newBatchHeader() + view);  // new, so with the header
   EXPECT_EQ(state().batchName, "");
   EXPECT_FALSE(state().batchOpen);
 }

@@ -208,7 +208,7 @@ TEST_F(JoinEditorTest, WithABatchFileTheRunKeepsItsNumberedFile) {
   quitShell(screen());
   runTheShell();
   EXPECT_EQ(readRecord<JoinRecord>(dir(), "daily.J1").fieldsB, kAbcAnd56.fieldsB);
-  EXPECT_EQ(dir().read("daily.BAT"), std::string(LEDGRA_BIN_DIR) + "/ZvJoin2 " + here("daily.J1") + "\n");
+  EXPECT_EQ(dir().read("daily.BAT"), newBatchHeader() + std::string(LEDGRA_BIN_DIR) + "/ZvJoin2 " + here("daily.J1") + "\n");
 }
 
 TEST_F(JoinEditorTest, AFiftyFirstOutputFieldIsRefusedInEitherList) {

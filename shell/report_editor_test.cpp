@@ -259,7 +259,7 @@ TEST_F(ReportEditorTest, WithABatchFileTheRunKeepsItsNumberedFile) {
   const auto record = readRecord<ReportRecord>(dir(), "daily.R1");
   EXPECT_EQ(record.fields, kTwoFields.fields);
   EXPECT_EQ(record.outputFile, "report.txt");
-  EXPECT_EQ(dir().read("daily.BAT"), std::string(LEDGRA_BIN_DIR) + "/ZvRW2 " + here("daily.R1") + "\n");
+  EXPECT_EQ(dir().read("daily.BAT"), newBatchHeader() + std::string(LEDGRA_BIN_DIR) + "/ZvRW2 " + here("daily.R1") + "\n");
 }
 
 TEST_F(ReportEditorTest, AFiftyFirstFieldIsRefused) {

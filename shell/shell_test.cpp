@@ -208,7 +208,7 @@ TEST_F(MainLoopTest, ClearAllNamesKeepsTheSampleTheTextAndTheLastCommand) {
   EXPECT_EQ(state().markFirst, 0);
   EXPECT_EQ(state().markLast, 0);
   // The batch file was closed with its line in it.
-  EXPECT_EQ(dir().read("daily.BAT"), host.commandLines.at(0) + "\n");
+  EXPECT_EQ(dir().read("daily.BAT"), newBatchHeader() + host.commandLines.at(0) + "\n");
 }
 
 TEST_F(MainLoopTest, MoveOutputToAOpensTheOutputAsInputA) {

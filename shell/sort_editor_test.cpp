@@ -145,7 +145,7 @@ TEST_F(SortEditorTest, WithABatchFileTheRunKeepsItsNumberedFile) {
   quitShell(screen());
   runTheShell();
   EXPECT_EQ(readRecord<SortRecord>(dir(), "daily.S1").keys, kTwoKeys.keys);
-  EXPECT_EQ(dir().read("daily.BAT"), std::string(LEDGRA_BIN_DIR) + "/ZvSort2 " + here("daily.S1") + "\n");
+  EXPECT_EQ(dir().read("daily.BAT"), newBatchHeader() + std::string(LEDGRA_BIN_DIR) + "/ZvSort2 " + here("daily.S1") + "\n");
   EXPECT_EQ(state().directiveName, here("daily.S1"));
 }
 
