@@ -39,7 +39,7 @@ std::string combinerCommandLine(const std::string& shellDir, const std::string& 
 
 void runCombineLines(Shell& shell) {
   ShellState& state = shell.state;
-  if (!requireInput(state, state.inputAOpen)) return;
+  if (!requireInput(state, state.inputA)) return;
   enterLineCount(state);
   const std::string count = state.enteredText;
   enterText(state);

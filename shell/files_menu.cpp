@@ -68,7 +68,7 @@ void selectBatchFile(ShellState& state, const std::string& name) {
 
 void viewFileA(Shell& shell) {
   ShellState& state = shell.state;
-  if (!requireInput(state, state.inputAOpen)) return;
+  if (!requireInput(state, state.inputA)) return;
   state.commandLine = programCommandLine(state.shellDir, "ZvView", state.fileNameA);
   runCommand(state, shell.children);
 }

@@ -1,6 +1,7 @@
 #include "shell/marking.h"
 
 #include "shell/messages.h"
+#include "shell/samples.h"
 #include "wind/column_marker.h"
 #include "wind/window.h"
 
@@ -18,7 +19,7 @@ bool markColumns(ShellState& state, std::string& sample, InputFile& file) {
   }
   ColumnMarker marker(3, 10, kColumnsShown);
   marker.setFrameStyle(8);
-  marker.setTitle(&file == &state.inputB ? "input B" : "input A");
+  marker.setTitle(inputLabel(state, file));
   for (;;) {
     marker.addTopic(sample);
     marker.setCurrent(1);
@@ -34,7 +35,8 @@ bool markColumns(ShellState& state, std::string& sample, InputFile& file) {
     // At the end of the file the last line stays the sample.
     if (file.atEnd()) continue;
     state.lastIoError = file.readLine(sample);
-    if (state.lastIoError != 0) showMessage(kMsgErrorReadingInput, state.lastIoError);
+    if (state.lastIoError != 0)
+      showMessage(kMsgErrorReadingInput, state.lastIoError, "Marking goes on with the sample as it was read");
   }
 }
 

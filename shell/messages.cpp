@@ -51,7 +51,7 @@ void showMessageBox(const std::vector<std::string>& lines) {
   const int bg = mono ? 7 : 4;
   box.setColors(kBoxStyle, fg, bg, fg, bg, fg, bg, fg, bg);
   for (const auto& line : lines) box.addTopic(line);
-  box.showAndWait();
+  box.showAndWait(/*enterCloses=*/true);
 }
 
 std::vector<std::string> wrapForMessageBox(const std::string& text, size_t width) {
@@ -70,6 +70,10 @@ void showMessage(int n, int ioError) {
   const std::string text = messageText(n, ioError);
   // Any other number shows an empty box.
   showMessageBox(text.empty() ? std::vector<std::string>{} : std::vector<std::string>{text});
+}
+
+void showMessage(int n, int ioError, const std::string& advice) {
+  showMessageBox({messageText(n, ioError), advice});
 }
 
 }  // namespace ledgra

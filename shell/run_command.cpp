@@ -1,6 +1,7 @@
 #include "shell/run_command.h"
 
 #include "shell/messages.h"
+#include "shell/samples.h"
 #include "shell/shell_quote.h"
 #include "tools/frame/tool_catalogue.h"
 #include "wind/cursor.h"
@@ -60,7 +61,7 @@ class ChildSession {
 void reopenInput(ShellState& state, InputFile& file, bool& open) {
   state.lastIoError = open ? file.reopen() : 0;
   if (state.lastIoError == 0) return;
-  showMessage(kMsgInputNotFound, state.lastIoError);
+  showMessage(kMsgInputNotFound, state.lastIoError, pickAgainAdvice(inputLabel(state, file)));
   open = false;
 }
 

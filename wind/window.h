@@ -78,8 +78,9 @@ class Window : public Canvas {
   // A paged message: draws the window with "PgDn to continue" (or
   // "PgDn...", or nothing, as the width allows) on its last topic row, waits
   // for PgDn, Esc or the right button (chirping at anything else) and closes
-  // the window. True when the key was Esc.
-  bool showAndWait();
+  // the window. With `enterCloses` Enter closes it too. True when the key
+  // was Esc.
+  bool showAndWait(bool enterCloses = false);
 
   // Entry fields at (x + colOffset, y + rowOffset), `width` columns wide.
   // prepareField draws one in the highlight colours with the cursor at its
