@@ -13,10 +13,10 @@ enum class FileKind { kInputA = 1, kInputB, kOutput, kBatch };
 // "output" or "batch file".
 std::string fileKindLabel(FileKind kind);
 
-// Names the file of `kind` from the file picker (titled "Pick " and the
-// file's label): opens input A or B with its
-// first line as the sample, sets the output name, or opens the batch file.
-// Leaving the picker without a name closes and clears that file.
+// Names the file of `kind` from the file picker, titled "Pick " and the
+// file's label: opens input A or B with its first line as the sample, sets
+// the output name, or opens the batch file. Leaving the picker without a
+// name closes and clears that file.
 void chooseFileFor(Shell& shell, FileKind kind);
 
 // Gives `kind` the name `name` ("" clears it), as a pick does.

@@ -17,7 +17,7 @@ struct PickedFile {
 // The file picker over the current directory, as the "Files" items use it,
 // titled `title`: a full name, the text typed at "! Enter Name" as typed,
 // or "".
-PickedFile pickFileName(const std::string& title = "Pick File");
+PickedFile pickFileName(const std::string& title);
 
 // The picker over `tool`'s directive files: its default directive file
 // first when it exists, then the files with its directive extension and the

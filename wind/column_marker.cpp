@@ -105,9 +105,25 @@ void ColumnMarker::moveLeft() {
   followCursor();
 }
 
-void ColumnMarker::typeDigit(char digit) {
-  if (typed_.size() < 3) typed_ += digit;
+bool ColumnMarker::takeColumnKey(KeyCode key) {
+  const int ch = keyChar(key);
+  if (ch >= '0' && ch <= '9') {
+    if (typed_.size() < 3) typed_ += static_cast<char>(ch);
+  } else if (typed_.empty()) {
+    return false;
+  } else if (key == kbEnter) {
+    jumpToTyped();
+    return true;
+  } else if (key == kbBackspace) {
+    typed_.pop_back();
+  } else if (key == kbEsc) {
+    typed_.clear();
+  } else {
+    typed_.clear();
+    return false;
+  }
   showStatus(false);
+  return true;
 }
 
 void ColumnMarker::jumpTo(int column) {
@@ -162,25 +178,7 @@ int ColumnMarker::select() {
   showStatus(false);
   for (;;) {
     const KeyCode key = getKey(idle_);
-    if (!typed_.empty()) {
-      // A column number being typed takes Enter, Backspace and Esc; any
-      // other key drops it and does what it always does.
-      if (key == kbEnter) {
-        jumpToTyped();
-        continue;
-      }
-      if (key == kbBackspace || key == kbEsc) {
-        if (key == kbEsc) typed_.clear();
-        if (key == kbBackspace) typed_.pop_back();
-        showStatus(false);
-        continue;
-      }
-      if (keyChar(key) < '0' || keyChar(key) > '9') typed_.clear();
-    }
-    if (keyChar(key) >= '0' && keyChar(key) <= '9') {
-      typeDigit(static_cast<char>(keyChar(key)));
-      continue;
-    }
+    if (takeColumnKey(key)) continue;
     switch (key) {
       case kbRight: moveRight(); break;
       case kbLeft: moveLeft(); break;

@@ -65,8 +65,11 @@ class ColumnMarker : public PickList {
   void followCursor();
   void moveRight();
   void moveLeft();
-  // A digit typed towards a column number; at most three are kept.
-  void typeDigit(char digit);
+  // Digits build a column number (three at most); while one is being
+  // typed, Enter jumps to it, Backspace takes a digit back and Esc drops
+  // it, and any other key drops it and then does its usual work. True when
+  // the key was taken here.
+  bool takeColumnKey(KeyCode key);
   // Enter after a typed number: the cursor goes to that column (255 at
   // most, a 0 goes nowhere) and the number is dropped.
   void jumpToTyped();

@@ -88,9 +88,10 @@ class ShellInTmux : public ::testing::Test {
     ASSERT_TRUE(pane_->waitFor([](const std::string& screen) { return screen.find("Load File") == std::string::npos; }))
         << pane_->screen();
   }
-  // " Execute ZvTU " and the key after the run.
-  void executeCut() {
-    pane_->type("E");
+  // The editor's item that runs its tool (" Execute ZvTU " unless told), and
+  // the key after the run.
+  void runTool(const std::string& firstLetter = "E") {
+    pane_->type(firstLetter);
     pane_->press("Enter");
     ASSERT_TRUE(pane_->waitForText("Any key to continue...")) << pane_->screen();
     pane_->press("Space");
@@ -181,7 +182,7 @@ TEST_F(ShellInTmux, LoadOffersTheNumberedFileOfABatchRunAndLoadsIt) {
   typeNameFor("D", "daily.txt");
   openCutEditor(true);
   addFieldFromFile(5, 7);
-  executeCut();
+  runTool();
   ASSERT_TRUE(dir_.exists("daily.T1"));
   ASSERT_FALSE(dir_.exists("Ledgra.tu"));
   openCutEditor(false);
@@ -236,11 +237,8 @@ TEST_F(ShellInTmux, TheCalcEquationIsKeptAfterLoadAndEsc) {
   pane_->type("D");
   pane_->press("Enter");
   ASSERT_TRUE(waitForLine(25, "Sample : 12*2")) << pane_->screen();
-  pane_->type("R");
-  pane_->press("Enter");
-  ASSERT_TRUE(pane_->waitForText("Any key to continue...")) << pane_->screen();
-  pane_->press("Space");
-  ASSERT_TRUE(waitForLine(25, "Last cmd : ZvCalc2 Ledgra.clc")) << pane_->screen();
+  runTool("R");
+  EXPECT_EQ(line(25), "Last cmd : ZvCalc2 Ledgra.clc") << pane_->screen();
   const std::string firstOutput = dir_.read("out.txt");
   ASSERT_NE(firstOutput.find("24"), std::string::npos) << firstOutput;
 
@@ -255,11 +253,7 @@ TEST_F(ShellInTmux, TheCalcEquationIsKeptAfterLoadAndEsc) {
   pane_->press("Escape");
   ASSERT_TRUE(waitForLine(25, "Sample : F1*2")) << pane_->screen();
   std::filesystem::remove(dir_.file("out.txt"));
-  pane_->type("R");
-  pane_->press("Enter");
-  ASSERT_TRUE(pane_->waitForText("Any key to continue...")) << pane_->screen();
-  pane_->press("Space");
-  ASSERT_TRUE(waitForLine(25, "Last cmd : ")) << pane_->screen();
+  runTool("R");
   EXPECT_EQ(dir_.read("out.txt"), firstOutput);
   quit();
   EXPECT_EQ(testing::lastExitCode(*pane_), 0);
@@ -279,7 +273,7 @@ TEST_F(ShellInTmux, LastCmdNamesTheToolAndTheDirectiveWhenTheProgramsLiveInALong
   typeNameFor("O", "out.txt");
   openCutEditor(true);
   addFieldFromFile(2, 3);
-  executeCut();
+  runTool();
   EXPECT_EQ(line(25), "Last cmd : ZvTU2 Ledgra.tu") << pane_->screen();
   EXPECT_EQ(dir_.read("out.txt"), "bc\r\n");
   quit();
@@ -321,7 +315,7 @@ TEST_F(ShellInTmux, TypingAColumnNumberJumpsThereOnALongSample) {
   pane_->press("Escape");
   ASSERT_TRUE(pane_->waitFor([](const std::string& screen) { return screen.find("input A") == std::string::npos; }))
       << pane_->screen();
-  executeCut();
+  runTool();
   EXPECT_EQ(dir_.read("out.txt"), sample.substr(143, 3) + "\r\n");
   quit();
   EXPECT_EQ(testing::lastExitCode(*pane_), 0);
@@ -337,21 +331,21 @@ TEST_F(ShellInTmux, TheBatchFileReplaysFromAnotherFolderAndStopsAtTheFailingLine
   typeNameFor("D", "daily.txt");
   openCutEditor(true);
   addFieldFromFile(1, 3);
-  executeCut();
+  runTool();
   pane_->press("Left");  // back to "Files"
   typeNameFor("A", "gone.txt");
   typeNameFor("O", "out2.txt");
   pane_->press("Right");
   openCutEditor(false);
   loadListed(4);  // "! Chg Drive", "! Enter Name", "../", "daily.T1"
-  executeCut();
+  runTool();
   pane_->press("Left");
   typeNameFor("A", "data.txt");
   typeNameFor("O", "out3.txt");
   pane_->press("Right");
   openCutEditor(false);
   loadListed(4);
-  executeCut();
+  runTool();
   quit();
   ASSERT_EQ(testing::lastExitCode(*pane_), 0);
   ASSERT_EQ(dir_.read("out3.txt"), "abc\r\n");
