@@ -350,8 +350,8 @@ TEST_F(CalcEditorTest, AnEquationLongerThanTheFieldStartsItEmptyAndIsKept) {
 TEST_F(CalcEditorTest, TheDirectiveFilesOfATool) {
   const ToolInfo& calc = toolInfo(ToolId::calc);
   const std::pair<const char*, bool> cases[] = {
-      {"Ledgra.clc", true}, {"job.CLC", true}, {"daily.C1", true}, {"daily.c12", true}, {"daily.C", false},
-      {"daily.CV1", false}, {"daily.C1x", false}, {".clc", false}, {"clc", false}, {"a.txt", false},
+      {"Ledgra.clc", true}, {"daily.C1", true},   {"daily.c12", true}, {"daily.C", false}, {"daily.CV1", false},
+      {"daily.C1x", false}, {"job.clc", false},   {".C1", false},      {"C1", false},      {"a.txt", false},
   };
   for (const auto& [name, listed] : cases) EXPECT_EQ(isDirectiveFileOf(calc, name), listed) << name;
 }

@@ -41,9 +41,8 @@ PickedFile pickFileName(const std::string& title) {
 }
 
 bool isDirectiveFileOf(const ToolInfo& tool, const std::string& name) {
+  if (name == tool.defaultDirectiveName()) return true;
   const std::string_view extension = extensionOf(name);
-  if (extension.empty()) return false;
-  if (equalsIgnoringCase(extension, tool.directiveExtension)) return true;
   // A numbered name: the batch extension, then a number.
   const std::string_view letters = tool.batchExtension;
   if (extension.size() <= letters.size() || !equalsIgnoringCase(extension.substr(0, letters.size()), letters))

@@ -20,13 +20,14 @@ struct PickedFile {
 PickedFile pickFileName(const std::string& title);
 
 // The picker over `tool`'s directive files: its default directive file
-// first when it exists, then the files with its directive extension and the
-// numbered ones made beside a batch file (its batch extension and a
-// number); other files are reached as in any listing.
+// first when it exists, then the numbered ones made beside a batch file
+// (its batch extension and a number); other files are reached as in any
+// listing, by walking or typing their name.
 PickedFile pickDirectiveFile(const ToolInfo& tool);
 
 // True for a name of `tool`'s directive files as pickDirectiveFile lists
-// them: the extension is matched whatever its case.
+// them: the default name, or a numbered name whose extension letters match
+// whatever their case.
 bool isDirectiveFileOf(const ToolInfo& tool, const std::string& name);
 
 // The picked name; nothing, after message 3 or 4, when the listing could
