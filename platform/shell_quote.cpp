@@ -61,4 +61,35 @@ std::string_view firstCommandWord(std::string_view line) {
   return line;
 }
 
+std::string unquoteShellWord(std::string_view word) {
+  std::string text;
+  char quote = 0;
+  for (size_t i = 0; i < word.size(); ++i) {
+    const char ch = word[i];
+    if (quote == '\'') {
+      if (ch == '\'') {
+        quote = 0;
+      } else {
+        text += ch;
+      }
+    } else if (quote == '"') {
+      // Inside double quotes a backslash escapes only these.
+      if (ch == '\\' && i + 1 < word.size() && std::string_view("$`\\\"").find(word[i + 1]) != std::string_view::npos) {
+        text += word[++i];
+      } else if (ch == '"') {
+        quote = 0;
+      } else {
+        text += ch;
+      }
+    } else if (ch == '\\') {
+      if (i + 1 < word.size()) text += word[++i];
+    } else if (ch == '\'' || ch == '"') {
+      quote = ch;
+    } else {
+      text += ch;
+    }
+  }
+  return text;
+}
+
 }  // namespace ledgra

@@ -19,4 +19,9 @@ std::string doubleQuoteForShell(std::string_view text);
 // program word and the blank after it (the whole line when it has none).
 std::string_view firstCommandWord(std::string_view line);
 
+// The text that one /bin/sh word stands for: its single-quoted,
+// double-quoted and backslash-escaped parts taken as the shell takes them.
+// Only quoting is undone; nothing is expanded.
+std::string unquoteShellWord(std::string_view word);
+
 }  // namespace ledgra

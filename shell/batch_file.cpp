@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/runtime_error.h"
+#include "platform/shell_quote.h"
 
 namespace ledgra {
 namespace {
@@ -54,6 +55,7 @@ bool nameTaken(const std::string& name) {
 void BatchFile::open(const std::string& name) {
   close();
   int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
+  created_ = fd < 0;
   if (fd < 0) fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) throwOpenError(errno, name, true);
   FileHandle handle(fd, true);
@@ -82,6 +84,10 @@ void BatchFile::close() {
   if (!isOpen()) return;
   const int err = handle_.close();
   if (err != 0) throwFileError(err, name_, true);
+}
+
+std::vector<std::string> batchScriptHeader(const std::string& dir) {
+  return {"#!/bin/sh", "set -e", "cd " + quoteForShell(dir)};
 }
 
 std::string batchNameFor(const std::string& picked) { return withoutExtension(picked) + ".BAT"; }

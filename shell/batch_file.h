@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_handle.h"
 
@@ -17,6 +18,8 @@ class BatchFile {
   // that does not exist is created. A failure is a run-time error.
   void open(const std::string& name);
   bool isOpen() const { return handle_.isOpen(); }
+  // True when the last open made the file: it did not exist before.
+  bool created() const { return created_; }
   // Appends `line` and a line feed at once, so that every line ran is on
   // disk even if the shell ends abruptly. A failure is a run-time error.
   void writeLine(std::string_view line);
@@ -25,7 +28,14 @@ class BatchFile {
  private:
   std::string name_;
   FileHandle handle_;
+  bool created_ = false;
 };
+
+// The first lines of a batch file the shell creates, so that `sh NAME.BAT`
+// run from any folder repeats the runs where they ran and stops at the
+// first command that fails, with its exit code: "#!/bin/sh", "set -e" and a
+// change to `dir` quoted for /bin/sh.
+std::vector<std::string> batchScriptHeader(const std::string& dir);
 
 // The batch file's name for a picked name: its extension, if any, replaced
 // by ".BAT" ("DAILY.TXT" gives "DAILY.BAT", "jobs/daily" "jobs/daily.BAT").

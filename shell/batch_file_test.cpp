@@ -50,7 +50,26 @@ TEST(BatchFile, AnExistingFileIsExtendedAfterItsEndOfFileMark) {
     batch.writeLine("two");
     batch.close();
     EXPECT_EQ(dir.read("DAILY.BAT"), c.after) << c.name;
+    EXPECT_EQ(batch.created(), c.before.empty()) << c.name;
   }
+}
+
+TEST(BatchFile, TheHeaderOfANewFileChangesToItsFolderAndStopsAtAFailure) {
+  EXPECT_EQ(batchScriptHeader("/home/ann/jobs"), (std::vector<std::string>{"#!/bin/sh", "set -e", "cd /home/ann/jobs"}));
+  EXPECT_EQ(batchScriptHeader("/home/ann/it's $HOME").back(), "cd '/home/ann/it'\\''s $HOME'");
+  // Run for real: the folder reached whatever its name, and the first
+  // failing line ends the script with its exit code.
+  TempDir dir;
+  const std::string folder = dir.file("it's $HOME; x");
+  std::filesystem::create_directory(folder);
+  std::string script;
+  for (const auto& line : batchScriptHeader(folder)) script += line + "\n";
+  script += "pwd > where.txt\n(exit 3)\ntouch after.txt\n";
+  dir.write("DAILY.BAT", script);
+  const auto run = testing::runProgram("/bin/sh", {dir.file("DAILY.BAT")});
+  EXPECT_EQ(run.exitCode, 3) << run.err;
+  EXPECT_EQ(dir.read("it's $HOME; x/where.txt"), folder + "\n");
+  EXPECT_FALSE(std::filesystem::exists(folder + "/after.txt"));
 }
 
 TEST(BatchFile, AFileThatCannotBeCreatedIsARuntimeError) {

@@ -15,6 +15,7 @@ namespace {
 enum CalcOutputType : int { kRealType = 1, kIntegerType = 2 };
 
 constexpr size_t kEquationEntryWidth = 33;
+constexpr const char* kNoEquation = "0";
 
 class CalcEditor : public RecordEditor<CalcRecord> {
  public:
@@ -24,7 +25,7 @@ class CalcEditor : public RecordEditor<CalcRecord> {
  private:
   void resetRecord() override {
     RecordEditor::resetRecord();
-    state_.enteredText = "0";
+    state_.enteredText = kNoEquation;
   }
 
   MenuRows menuRows() override {
@@ -36,12 +37,13 @@ class CalcEditor : public RecordEditor<CalcRecord> {
             {" Run ZvCalc", [this] { return runCalc(); }}};
   }
 
-  // An empty or cancelled entry keeps the text entered before.
+  // The field starts with the current equation, typed or loaded ("0" while
+  // there is none); an empty or cancelled entry keeps it.
   void enterEquation() {
-    const std::string saved = state_.enteredText;
-    const bool cancelled = promptEntry("Enter equation :" + std::string(kEquationEntryWidth, ' '), state_.enteredText);
-    if (cancelled || state_.enteredText.empty()) state_.enteredText = saved;
-    record_.equation = upperCase(state_.enteredText).substr(0, CalcRecord::kEquationCapacity);
+    std::string text = record_.equation.empty() ? kNoEquation : record_.equation;
+    promptEdit("Enter equation :" + std::string(kEquationEntryWidth, ' '), text);
+    state_.enteredText = text;
+    record_.equation = upperCase(text).substr(0, CalcRecord::kEquationCapacity);
     state_.previewLine = record_.equation;
   }
 

@@ -5,6 +5,7 @@
 
 #include "shell/editor_test_support.h"
 #include "shell/files_menu.h"
+#include "shell/pick_file.h"
 #include "shell/shell_test_fixture.h"
 
 namespace ledgra {
@@ -76,8 +77,8 @@ TEST_F(CalcEditorTest, TheMenuAndTheEquationPrompt) {
   };
   EXPECT_EQ(menu, expected);
   // The field, drawn as underscores, begins two columns after the colon and
-  // reaches the frame.
-  EXPECT_EQ(prompt[1], "║ Enter equation : " + std::string(33, '_') + "║░");
+  // reaches the frame; it starts with the equation, 0 while there is none.
+  EXPECT_EQ(prompt[1], "║ Enter equation : 0" + std::string(32, '_') + "║░");
 }
 
 TEST_F(CalcEditorTest, TheEquationIsStoredUpperCasedAndAnEmptyOrCancelledEntryKeepsTheLast) {
@@ -119,7 +120,7 @@ TEST_F(CalcEditorTest, LeavingTheFieldsShowsTheEquationWithTheSampleValues) {
   std::vector<std::string> statuses;
   auto noteStatus = [&] { then([&] { statuses.push_back(statusLine().substr(0, 30)); }); };
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   noteStatus();
   enterEquation("f1*f2");
   noteStatus();
@@ -168,7 +169,7 @@ TEST_F(CalcEditorTest, ARemovedFieldLeavesNoCopyInTheSlotsTheToolReads) {
   withInputA();
   withDirective(calcRecordOf({{1, 2}, {4, 1}, {6, 3}}));
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'M');
   pick(screen(), 'R');
   pickLine(screen(), 2);
@@ -204,7 +205,7 @@ TEST_F(CalcEditorTest, TheOutputTypeIsTheEditorsOwnAndWrittenAtTheRun) {
     openTheEditor();
     for (const char choice : c.choices) {
       if (choice == 'L') {
-        pick(screen(), 'L');
+        loadFirstDirective(screen());
         continue;
       }
       pick(screen(), 'O');
@@ -242,7 +243,7 @@ TEST_F(CalcEditorTest, RunWithoutAnOutputWritesToCon) {
   withInputA();
   withDirective(calcRecordOf({{1, 2}}, "F1+1"));
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   runTheTool();
   quitShell(screen());
   runTheShell();
@@ -260,13 +261,100 @@ TEST_F(CalcEditorTest, WithABatchFileTheRunKeepsItsNumberedFile) {
   withDirective(kTwoFields);
   then([&] { setFileName(shell(), FileKind::kBatch, here("daily.txt")); });
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   runTheTool();
   quitShell(screen());
   runTheShell();
   EXPECT_EQ(calcFieldsInUse(readRecord<CalcRecord>(dir(), "daily.C1")), calcFieldsInUse(kTwoFields));
-  EXPECT_EQ(dir().read("daily.BAT"), "# ZvCalc --input " + here("a.txt") + " --output CON --field 1-2 --field 4-4\n" +
+  EXPECT_EQ(dir().read("daily.BAT"), newBatchHeader() + "# ZvCalc --input " + here("a.txt") + " --output CON --field 1-2 --field 4-4\n" +
                                          std::string(LEDGRA_BIN_DIR) + "/ZvCalc2 " + here("daily.C1") + "\n");
+}
+
+TEST_F(CalcEditorTest, LoadOffersTheNumberedFilesOfABatchAndEscLeavesTheRecord) {
+  withInputA();
+  dir().write("daily.C2", calcRecordOf({{1, 2}}, "F1*2").encode());
+  dir().write("daily.C10", calcRecordOf({{1, 2}}, "F1*10").encode());
+  dir().write("daily.CV1", std::string(CsvRecord::kSize, '\0'));  // the comma-delimited tool's
+  withDirective(calcRecordOf({}, "7"));
+  std::vector<std::string> listed;
+  std::string title;
+  std::string afterEsc;
+  openTheEditor();
+  pick(screen(), 'L');
+  then([&] {
+    title = screen().utf8Text(8, 4, 22);
+    for (int row = 5; row <= 10; ++row) listed.push_back(screen().utf8Text(9, row, 14));
+  });
+  screen().pushKey(kbEsc);
+  then([&] { afterEsc = shell().calcRecord.equation; });
+  pick(screen(), 'L');
+  pickLine(screen(), 6);  // daily.C10
+  then([&] { EXPECT_EQ(shell().calcRecord.equation, "F1*10"); });
+  pick(screen(), 'L');
+  pickLine(screen(), 5);  // daily.C2
+  screen().pushKey(kbEsc);
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(title, "╓─── Load File ───╖░░░");
+  EXPECT_EQ(listed, (std::vector<std::string>{"  Ledgra.clc  ", "  ! Chg Drive ", "  ! Enter Name",
+                                              "  ../         ", "  daily.C2    ", "  daily.C10   "}));
+  EXPECT_EQ(afterEsc, "");
+  EXPECT_EQ(shell().calcRecord.equation, "F1*2");
+  EXPECT_EQ(state().directiveName, "Ledgra.clc");  // the next save's name
+}
+
+TEST_F(CalcEditorTest, ALoadedEquationIsTheFieldsStartAndEscOrAnEmptyEntryKeepsIt) {
+  withInputA();
+  withDirective(calcRecordOf({{1, 2}, {4, 1}}, "F1*F2"));
+  std::string field;
+  std::vector<std::string> equations;
+  const auto note = [&] { then([&] { equations.push_back(shell().calcRecord.equation); }); };
+  openTheEditor();
+  loadFirstDirective(screen());
+  pick(screen(), 'E');
+  then([&] { field = screen().utf8Text(3, 11, 30); });
+  screen().pushKey(kbEsc);
+  note();
+  enterEquation("", kbEnter);  // Enter on the field as it stands
+  note();
+  pick(screen(), 'E');
+  screen().pushKeys({kbCtrlD, kbEnter});  // emptied
+  note();
+  pick(screen(), 'E');
+  screen().pushKeys({kbBackspace, keyWordForChar('1'), kbEnter});
+  note();
+  runTheTool();
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(field, "║ Enter equation : F1*F2______");
+  EXPECT_EQ(equations, (std::vector<std::string>{"F1*F2", "F1*F2", "F1*F2", "F1*F1"}));
+  EXPECT_EQ(saved().equation, "F1*F1");
+}
+
+TEST_F(CalcEditorTest, AnEquationLongerThanTheFieldStartsItEmptyAndIsKept) {
+  withInputA();
+  const std::string longEquation = "F1+" + std::string(60, '1');
+  withDirective(calcRecordOf({{1, 2}}, longEquation));
+  std::string field;
+  openTheEditor();
+  loadFirstDirective(screen());
+  pick(screen(), 'E');
+  then([&] { field = screen().utf8Text(3, 11, 53); });
+  screen().pushKey(kbEsc);
+  runTheTool();
+  quitShell(screen());
+  runTheShell();
+  EXPECT_EQ(field, "║ Enter equation : " + std::string(33, '_') + "║");
+  EXPECT_EQ(saved().equation, longEquation);
+}
+
+TEST_F(CalcEditorTest, TheDirectiveFilesOfATool) {
+  const ToolInfo& calc = toolInfo(ToolId::calc);
+  const std::pair<const char*, bool> cases[] = {
+      {"Ledgra.clc", true}, {"daily.C1", true},   {"daily.c12", true}, {"daily.C", false}, {"daily.CV1", false},
+      {"daily.C1x", false}, {"job.clc", false},   {".C1", false},      {"C1", false},      {"a.txt", false},
+  };
+  for (const auto& [name, listed] : cases) EXPECT_EQ(isDirectiveFileOf(calc, name), listed) << name;
 }
 
 TEST_F(CalcEditorTest, AFiftyFirstFieldIsRefused) {
@@ -274,7 +362,7 @@ TEST_F(CalcEditorTest, AFiftyFirstFieldIsRefused) {
   withDirective(calcRecordOf(std::vector<ColumnRange>(50, {1, 1})));
   std::vector<std::string> messages;
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'M');
   for (const char item : {'A', 'I'}) {
     pick(screen(), item);

@@ -6,7 +6,7 @@
 #include "shell/marking.h"
 #include "shell/run_command.h"
 #include "shell/samples.h"
-#include "shell/shell_quote.h"
+#include "platform/shell_quote.h"
 #include "tools/frame/tool_catalogue.h"
 #include "wind/window.h"
 
@@ -40,7 +40,7 @@ std::string combinerCommandLine(const std::string& shellDir, const std::string& 
 
 void runCombineLines(Shell& shell) {
   ShellState& state = shell.state;
-  if (!requireInput(state, state.inputAOpen) || !outputSparesInputs(state)) return;
+  if (!requireInput(state, state.inputA) || !outputSparesInputs(state)) return;
   enterLineCount(state);
   const std::string count = state.enteredText;
   enterText(state);

@@ -4,6 +4,7 @@
 
 #include "shell/editor_test_support.h"
 #include "shell/files_menu.h"
+#include "shell/display_command.h"
 #include "shell/shell_test_fixture.h"
 
 namespace ledgra {
@@ -89,7 +90,9 @@ TEST_F(CombineLinesTest, TheLineRunWithItsCountSeparatorAndRedirections) {
     runTheShell();
     const std::string line = combiner() + c.arguments;
     EXPECT_EQ(host.commandLines, std::vector<std::string>{line}) << c.name;
-    EXPECT_EQ(status, ("Last cmd : " + line + std::string(80, ' ')).substr(0, 80)) << c.name;
+    // The status line names the combiner without its directory.
+    EXPECT_EQ(status, ("Last cmd : " + fitCommand("ZvComb" + c.arguments, 69) + std::string(80, ' ')).substr(0, 80))
+        << c.name;
     EXPECT_EQ(screen().scriptLeft(), 0u) << c.name;
   }
 }

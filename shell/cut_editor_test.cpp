@@ -65,7 +65,7 @@ TEST_F(CutEditorTest, LoadShowsThePreviewAndExecuteSavesAndRuns) {
   withDirective("Ledgra.tu", kEfgDash);
   std::string status;
   openSelectsEditor(screen(), 'C');
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   then([&] { status = statusLine(); });
   pick(screen(), 'E');
   screen().pushKey('x');
@@ -88,11 +88,14 @@ TEST_F(CutEditorTest, DirectiveFilesThatCannotBeLoadedLeaveTheRecord) {
     const char* name;
     std::function<void()> prepare;
     std::string message;
+    bool typed = false;  // a name the picker does not list, typed
   };
   const Case cases[] = {
-      {"missing", [] {}, "Directive file not found"},
-      {"directory", [this] { std::filesystem::create_directory(here("Ledgra.tu")); }, "Directive file not found"},
+      {"missing", [] {}, "Directive file not found", true},
+      {"directory", [this] { std::filesystem::create_directory(here("Ledgra.tu")); }, "Directive file not found", true},
       {"short", [&] { dir().write("Ledgra.tu", shortFile); }, "Error reading directive file 100"},
+      {"long", [&] { dir().write("Ledgra.tu", shortFile + std::string(CutRecord::kSize, '\0')); },
+       "Error reading directive file 100"},
       {"count above 50", [&] { dir().write("Ledgra.tu", tooMany); }, "Error reading directive file 100"},
       {"unreadable", [this] {
          withDirective("Ledgra.tu", kEfgDash);
@@ -107,7 +110,11 @@ TEST_F(CutEditorTest, DirectiveFilesThatCannotBeLoadedLeaveTheRecord) {
     std::string message;
     std::string status;
     openSelectsEditor(screen(), 'C');
-    pick(screen(), 'L');
+    if (c.typed) {
+      loadTypedDirective(screen(), "Ledgra.tu");
+    } else {
+      loadFirstDirective(screen());
+    }
     then([&] { message = screen().utf8Text(10, 11, static_cast<int>(c.message.size())); });
     screen().pushKey(kbPgDn);
     then([&] { status = statusLine(); });
@@ -129,7 +136,7 @@ TEST_F(CutEditorTest, SavingTwiceLeavesOneDefaultFileWithTheSecondRecord) {
   screen().pushKey('x');
   then([&] { EXPECT_TRUE(readRecord<CutRecord>(dir(), "Ledgra.tu").fields.empty()); });
   screen().pushKeys({kbEnter, keyWordForChar('C'), kbEnter});  // "Selects" is current again
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'E');
   screen().pushKey('x');
   quitShell(screen());
@@ -144,20 +151,20 @@ TEST_F(CutEditorTest, WithABatchFileEachRunKeepsItsOwnNumberedFileAndLine) {
   then([&] { setFileName(shell(), FileKind::kBatch, here("jobs dir/daily.txt")); });
   withDirective("Ledgra.tu", kEfgDash);
   openSelectsEditor(screen(), 'C');
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'E');
   screen().pushKey('x');
   for (int run = 2; run <= 3; ++run) {
     then([&] { withDirective("Ledgra.tu", kEfgDash); });
     screen().pushKeys({kbEnter, keyWordForChar('C'), kbEnter});
-    pick(screen(), 'L');
+    loadFirstDirective(screen());
     pick(screen(), 'E');
     screen().pushKey('x');
   }
   // A load right after such a run finds no default file.
   std::string message;
   screen().pushKeys({kbEnter, keyWordForChar('C'), kbEnter});
-  pick(screen(), 'L');
+  loadTypedDirective(screen(), "Ledgra.tu");
   then([&] { message = screen().utf8Text(10, 11, 24); });
   screen().pushKeys({kbPgDn, kbEsc});
   quitShell(screen());
@@ -170,7 +177,7 @@ TEST_F(CutEditorTest, WithABatchFileEachRunKeepsItsOwnNumberedFileAndLine) {
     expectedBatch += "# ZvTU --input " + here("a.txt") + " --output - --columns 5-7 --text -\n";
     expectedBatch += std::string(LEDGRA_BIN_DIR) + "/ZvTU2 '" + name + "'\n";
   }
-  EXPECT_EQ(dir().read("jobs dir/daily.BAT"), expectedBatch);
+  EXPECT_EQ(dir().read("jobs dir/daily.BAT"), newBatchHeader() + expectedBatch);
   EXPECT_FALSE(dir().exists("Ledgra.tu"));
   EXPECT_EQ(message, "Directive file not found");
 }
@@ -181,7 +188,7 @@ TEST_F(CutEditorTest, RemoveChoosesFromTheFieldList) {
   std::vector<std::string> list;
   std::string status;
   openSelectsEditor(screen(), 'C');
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'R');
   then([&] { list = screen().utf8Region(15, 4, 24, 8); });
   screen().pushKey(kbEsc);  // nothing removed
@@ -204,7 +211,7 @@ TEST_F(CutEditorTest, TheFieldListShowsTenRowsOfTwelveAndCutsLongTexts) {
   withDirective("Ledgra.tu", cutRecordOf(fields));
   std::vector<std::string> list;
   openSelectsEditor(screen(), 'C');
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'R');
   screen().pushKey(kbEnd);
   then([&] { list = screen().utf8Region(15, 4, 60, 16); });
@@ -233,7 +240,7 @@ TEST_F(CutEditorTest, AFiftyFirstFieldIsRefused) {
   std::vector<std::string> messages;
   auto noteMessage = [&] { then([&] { messages.push_back(screen().utf8Text(10, 11, 18)); }); };
   openSelectsEditor(screen(), 'C');
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'A');
   noteMessage();
   screen().pushKey(kbPgDn);
@@ -255,7 +262,7 @@ TEST_F(CutEditorTest, LongNamesAreStoredRelativeOrTheRunIsRefused) {
   withDirective("Ledgra.tu", kEfgDash);
   std::vector<std::string> message;
   openSelectsEditor(screen(), 'C');
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'E');
   screen().pushKey('x');
   std::string storedInput;
@@ -265,7 +272,7 @@ TEST_F(CutEditorTest, LongNamesAreStoredRelativeOrTheRunIsRefused) {
   tooLong.append(90, 'o').append(".txt");
   then([&] { setFileName(shell(), FileKind::kOutput, tooLong); });
   screen().pushKeys({kbEnter, keyWordForChar('C'), kbEnter});
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   then([&] { std::filesystem::remove(here("Ledgra.tu")); });
   pick(screen(), 'E');
   then([&] { message = screen().utf8Region(10, 11, 73, 13); });
@@ -318,7 +325,7 @@ TEST_F(CutEditorTest, UpdateAndInsertWithTheirCancelPaths) {
   std::vector<std::string> statuses;
   auto noteStatus = [&] { then([&] { statuses.push_back(statusLine().substr(0, 18)); }); };
   openSelectsEditor(screen(), 'C');
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'U');  // field 2 becomes the literal "+"
   pickLine(screen(), 2);
   pickLine(screen(), 2);

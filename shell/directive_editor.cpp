@@ -10,7 +10,7 @@ namespace ledgra {
 DirectiveEditor::DirectiveEditor(Shell& shell, ToolId tool, int menuX, std::string menuTitle)
     : shell_(shell), state_(shell.state), tool_(toolInfo(tool)), menuX_(menuX), menuTitle_(std::move(menuTitle)) {}
 
-bool DirectiveEditor::inputsOpen() { return requireInput(state_, state_.inputAOpen); }
+bool DirectiveEditor::inputsOpen() { return requireInput(state_, state_.inputA); }
 
 void DirectiveEditor::run() {
   if (!inputsOpen()) return;

@@ -6,6 +6,7 @@
 
 #include "shell/choice_list.h"
 #include "shell/editor_framework.h"
+#include "shell/pick_file.h"
 #include "shell/shell.h"
 #include "tools/frame/tool_catalogue.h"
 
@@ -55,11 +56,14 @@ class RecordEditor : public DirectiveEditor {
   // The record cleared to zero bytes; editors with defaults add them.
   void resetRecord() override { record_ = Record{}; }
 
-  // " Load Directive File ": the record from the directive file; with
-  // `sayLoaded` the preview then reads "Directives loaded".
+  // " Load Directive File ": the record from a directive file of the tool
+  // picked from the file picker (Esc leaves the record); with `sayLoaded`
+  // the preview then reads "Directives loaded". The name the next save
+  // writes stays the default.
   MenuRow loadRow(bool sayLoaded = false) {
     return stayingRow(" Load Directive File ", [this, sayLoaded] {
-      if (loadDirectiveInto(state_, record_) && sayLoaded) state_.previewLine = "Directives loaded";
+      const auto name = pickedNameOrMessage(pickDirectiveFile(tool_), state_, false);
+      if (name && loadDirectiveInto(state_, *name, record_) && sayLoaded) state_.previewLine = "Directives loaded";
     });
   }
 

@@ -4,7 +4,7 @@
 // it, input A required, the entry limit and names too long for a record.
 #include "shell/editor_test_support.h"
 #include "shell/files_menu.h"
-#include "shell/shell_quote.h"
+#include "platform/shell_quote.h"
 #include "shell/shell_test_fixture.h"
 #include "tools/frame/tool_catalogue.h"
 
@@ -107,7 +107,7 @@ TEST_F(DirectiveEditorsTest, EachSavesItsDefaultOrNumberedFileAndRunsItsTool) {
     const auto tool = std::find_if(toolCatalogue().begin(), toolCatalogue().end(),
                                    [&](const ToolInfo& row) { return row.commandWord == e.commandWord; });
     const std::string program(tool->program);
-    EXPECT_EQ(dir().read("jobs/daily.BAT"), "# " + program + " --input " + here("a.txt") + " --output out.txt\n" +
+    EXPECT_EQ(dir().read("jobs/daily.BAT"), newBatchHeader() + "# " + program + " --input " + here("a.txt") + " --output out.txt\n" +
                                                 toolLine(e.commandWord, numbered) + "\n")
         << e.name;
   }
@@ -152,7 +152,7 @@ TEST_F(DirectiveEditorsTest, AFiftyFirstEntryIsRefusedOnAddAndInsert) {
     std::vector<std::string> messages;
     auto noteMessage = [&] { then([&] { messages.push_back(screen().text(10, 11, 18)); }); };
     openBarItem(screen(), c.editor.title, c.editor.item);
-    pick(screen(), 'L');
+    loadFirstDirective(screen());
     pick(screen(), 'A');
     noteMessage();
     screen().pushKey(kbPgDn);

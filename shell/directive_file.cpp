@@ -29,7 +29,14 @@ int readBytes(int fd, RecordBytes& bytes, size_t size) {
     if (got == 0) return kReadError;  // shorter than the record
     done += static_cast<size_t>(got);
   }
-  return 0;
+  // A longer file is no record of this size either.
+  char extra = 0;
+  ssize_t more = 0;
+  do {
+    more = ::read(fd, &extra, 1);
+  } while (more < 0 && errno == EINTR);
+  if (more < 0) return dosErrorFromErrno(errno);
+  return more == 0 ? 0 : kReadError;
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ struct LoadedDirective {
 
 // Reads the record of `size` bytes from `name`. A name that is not a file
 // (missing, or a directory) is missing; a file that cannot be opened, or
-// holds fewer bytes than the record, is unreadable with its result number.
+// holds fewer or more bytes than the record, is unreadable with its result
+// number.
 LoadedDirective readDirectiveFile(const std::string& name, size_t size);
 
 // Creates `name` anew (a file of that name is replaced) holding exactly

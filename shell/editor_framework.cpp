@@ -41,7 +41,7 @@ bool roomForEntry(int count) {
 
 void refuseDirective(ShellState& state, int ioError) {
   state.lastIoError = ioError;
-  showMessage(kMsgErrorReadingDirective, ioError);
+  showMessage(kMsgErrorReadingDirective, ioError, "Load a directive file saved by this editor");
 }
 
 bool loadDirective(ShellState& state, const std::string& name, size_t size, RecordBytes& bytes) {

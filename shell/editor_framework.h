@@ -38,14 +38,14 @@ bool loadDirective(ShellState& state, const std::string& name, size_t size, Reco
 // Message 12 for a directive file that cannot be used, with result `ioError`.
 void refuseDirective(ShellState& state, int ioError);
 
-// Loads the directive file `directiveName` into `record`; a record that
-// breaks its format (a count above 50) is refused with message 12 like an
-// unreadable file. The record is left as it was unless the load succeeds;
-// the result says whether it did.
+// Loads the directive file `name` into `record`; a record that breaks its
+// format (a count above 50) is refused with message 12 like an unreadable
+// file or one of another size. The record is left as it was unless the load
+// succeeds; the result says whether it did.
 template <class Record>
-bool loadDirectiveInto(ShellState& state, Record& record) {
+bool loadDirectiveInto(ShellState& state, const std::string& name, Record& record) {
   RecordBytes bytes;
-  if (!loadDirective(state, state.directiveName, Record::kSize, bytes)) return false;
+  if (!loadDirective(state, name, Record::kSize, bytes)) return false;
   try {
     record = Record::decode(RecordReader(bytes));
   } catch (const RecordFormatError&) {

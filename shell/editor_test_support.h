@@ -37,6 +37,22 @@ inline void pick(HeadlessConsole& screen, char first) {
   screen.pushKey(kbEnter);
 }
 
+// " Load Directive File ", then the first entry of the file picker: the
+// default directive file when it exists.
+inline void loadFirstDirective(HeadlessConsole& screen) {
+  pick(screen, 'L');
+  screen.pushKey(kbEnter);
+}
+
+// " Load Directive File ", then `name` typed at "! Enter Name", the
+// picker's second line while the default directive file is not listed.
+inline void loadTypedDirective(HeadlessConsole& screen, const std::string& name) {
+  pick(screen, 'L');
+  screen.pushKeys({kbDown, kbEnter});
+  screen.pushText(name);
+  screen.pushKey(kbEnter);
+}
+
 // The n-th line of a pick list that shows its first line highlighted.
 inline void pickLine(HeadlessConsole& screen, int n) {
   for (int i = 1; i < n; ++i) screen.pushKey(kbDown);

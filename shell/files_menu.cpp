@@ -1,5 +1,7 @@
 #include "shell/files_menu.h"
 
+#include <filesystem>
+
 #include "shell/messages.h"
 #include "shell/pick_file.h"
 #include "shell/run_command.h"
@@ -27,18 +29,20 @@ void setFileName(Shell& shell, FileKind kind, const std::string& name) {
   }
 }
 
+std::string fileKindLabel(FileKind kind) {
+  switch (kind) {
+    case FileKind::kInputA: return "input A";
+    case FileKind::kInputB: return "input B";
+    case FileKind::kOutput: return "output";
+    case FileKind::kBatch: return "batch file";
+  }
+  return "";
+}
+
 void chooseFileFor(Shell& shell, FileKind kind) {
-  const PickedFile picked = pickFileName();
-  if (picked.status == kPickNoMemory) {
-    showMessage(kMsgNoMemoryToSortDirectory, shell.state.lastIoError);
-    return;
-  }
-  if (picked.status == kPickTooManyNames) {
-    showMessage(kMsgTooManyFiles, shell.state.lastIoError);
-    return;
-  }
+  const auto name = pickedNameOrMessage(pickFileName("Pick " + fileKindLabel(kind)), shell.state, true);
   // Names keep their spelling: file names are case-sensitive here.
-  setFileName(shell, kind, picked.name);
+  if (name) setFileName(shell, kind, *name);
 }
 
 void selectBatchFile(ShellState& state, const std::string& name) {
@@ -52,13 +56,19 @@ void selectBatchFile(ShellState& state, const std::string& name) {
   state.batchOpen = false;
   const std::string batchName = batchNameFor(name);
   state.batchFile.open(batchName);
+  // A new batch file replays from anywhere; an existing one is only
+  // appended to.
+  if (state.batchFile.created()) {
+    for (const std::string& line : batchScriptHeader(std::filesystem::current_path().string()))
+      state.batchFile.writeLine(line);
+  }
   state.batchOpen = true;
   state.batchName = batchName;
 }
 
 void viewFileA(Shell& shell) {
   ShellState& state = shell.state;
-  if (!requireInput(state, state.inputAOpen)) return;
+  if (!requireInput(state, state.inputA)) return;
   state.commandLine = programCommandLine(state.shellDir, "ZvView", state.fileNameA);
   runCommand(state, shell.children);
 }

@@ -33,7 +33,7 @@ TEST_F(FilesMenuTest, ATypedNameIsKeptAsTypedAndOpensInputA) {
   then([&] { box = screen().utf8Text(3, 18, 30); });
   quitShell(screen());
   runTheShell();
-  EXPECT_EQ(firstCells(picker, 15), "╓─── Pick File ");
+  EXPECT_EQ(firstCells(picker, 17), "╓── Pick input A ");
   EXPECT_NE(picker.find("! Enter Name"), std::string::npos);
   EXPECT_EQ(state().fileNameA, "Data File.txt");
   EXPECT_TRUE(state().inputAOpen);
@@ -113,7 +113,7 @@ TEST_F(FilesMenuTest, BatchFilesAreExtendedAndASecondOneClosesTheFirst) {
   runTheShell();
   const std::string view = std::string(LEDGRA_BIN_DIR) + "/ZvView a.txt\n";
   EXPECT_EQ(dir().read("daily.BAT"), "echo earlier\r\n" + view);
-  EXPECT_EQ(dir().read("weekly.BAT"), view);
+  EXPECT_EQ(dir().read("weekly.BAT"), newBatchHeader() + view);  // new, so with the header
   EXPECT_EQ(state().batchName, "");
   EXPECT_FALSE(state().batchOpen);
 }

@@ -68,7 +68,7 @@ TEST_F(FindEditorTest, RemovingTheFirstOfThreeMakesTheSecondFirst) {
   std::string list;
   auto noteStatus = [&] { then([&] { statuses.push_back(screen().utf8Text(1, 25, 20)); }); };
   openSelectsEditor(screen(), 'R');
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   noteStatus();
   pick(screen(), 'R');
   then([&] { list = screen().utf8Text(15, 5, 10) + "|" + screen().utf8Text(15, 7, 10); });
@@ -95,7 +95,7 @@ TEST_F(FindEditorTest, AFiftyFirstConditionIsRefused) {
   withDirective(full);
   std::string message;
   openSelectsEditor(screen(), 'R');
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'A');
   then([&] { message = screen().utf8Text(10, 11, 18); });
   screen().pushKeys({kbPgDn, kbEsc});

@@ -2,6 +2,7 @@
 
 #include "shell/directive_editor.h"
 #include "shell/marking.h"
+#include "shell/prompt_entry.h"
 
 namespace ledgra {
 namespace {
@@ -19,10 +20,11 @@ class FixEditor : public RecordEditor<FixRecord> {
 
   void afterChoice() override { state_.previewLine = record_.delimiters; }
 
-  // An empty entry: the blank separates the fields.
+  // "Enter text :" over the current delimiters; Esc or an empty entry
+  // keeps them. None at all (the start) means the blank, as does a blank.
   void enterDelimiters() {
-    enterText(state_);
-    record_.delimiters = state_.enteredText;
+    promptEdit(std::string(kEnterTextPrompt) + std::string(kEnteredTextWidth, ' '), record_.delimiters);
+    state_.enteredText = record_.delimiters;
   }
 };
 

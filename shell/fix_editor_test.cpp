@@ -63,22 +63,32 @@ TEST_F(FixEditorTest, LoadedEmptiedAndEscapedEntries) {
   loaded.delimiters = "|\t";
   dir().write("Ledgra.fix", loaded.encode());
   open();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   noteStatus();
-  pick(screen(), 'E');  // an empty entry: the blank separates fields
-  screen().pushKey(kbEnter);
+  std::string field;
+  pick(screen(), 'E');  // the field starts with the delimiters; emptied, they stay
+  then([&] { field = screen().text(3, 11, 20); });
+  screen().pushKeys({kbCtrlD, kbEnter});
   noteStatus();
-  then([this] { EXPECT_EQ(shell().fixRecord.delimiters, ""); });
-  pick(screen(), 'E');  // Esc keeps what was typed
+  pick(screen(), 'E');  // Esc keeps them too
   screen().pushText("ab");
   screen().pushKey(kbEsc);
+  noteStatus();
+  pick(screen(), 'E');  // a character typed first replaces them
+  screen().pushText(",;");
+  screen().pushKey(kbEnter);
+  noteStatus();
+  pick(screen(), 'E');  // an edit: End, then one more
+  screen().pushKeys({kbEnd, keyWordForChar(':'), kbEnter});
   noteStatus();
   screen().pushKey(kbEsc);
   then([this] { statuses.push_back(screen().text(1, 25, 11)); });
   quitShell(screen());
   runTheShell();
-  EXPECT_EQ(statuses, (std::vector<std::string>{"Sample : |\t   ", "Sample :      ", "Sample : ab   ", "Last cmd : "}));
-  EXPECT_EQ(shell().fixRecord.delimiters, "ab");
+  EXPECT_EQ(field, "\xBA Enter text : |\t___");
+  EXPECT_EQ(statuses, (std::vector<std::string>{"Sample : |\t   ", "Sample : |\t   ", "Sample : |\t   ",
+                                                "Sample : ,;   ", "Sample : ,;:  ", "Last cmd : "}));
+  EXPECT_EQ(shell().fixRecord.delimiters, ",;:");
 }
 
 }  // namespace

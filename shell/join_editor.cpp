@@ -16,7 +16,7 @@ class JoinEditor : public RecordEditor<JoinRecord> {
 
  private:
   bool inputsOpen() override {
-    return requireInput(state_, state_.inputAOpen) && requireInput(state_, state_.inputBOpen);
+    return requireInput(state_, state_.inputA) && requireInput(state_, state_.inputB);
   }
 
   void resetRecord() override {

@@ -6,6 +6,7 @@
 #include "shell/editor_test_support.h"
 #include "shell/files_menu.h"
 #include "shell/shell_test_fixture.h"
+#include "tools/frame/tool_catalogue.h"
 
 namespace ledgra {
 namespace {
@@ -122,7 +123,7 @@ TEST_F(JoinEditorTest, LoadSaysSoAndTheFieldListsShowBothSamples) {
   std::string bList;
   auto noteStatus = [&] { then([&] { statuses.push_back(statusLine().substr(0, 30)); }); };
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   noteStatus();
   pick(screen(), 'A');  // the A list, left at once
   noteStatus();
@@ -147,7 +148,7 @@ TEST_F(JoinEditorTest, RemovingFromTheBListLeavesTheAList) {
   withDirective(joinRecordOf({{1, 3}, {7, 2}}, {{5, 2}, {1, 1}}));
   std::string status;
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'B');
   pick(screen(), 'R');
   pickLine(screen(), 1);
@@ -165,7 +166,7 @@ TEST_F(JoinEditorTest, RunWithoutAnOutputWritesToConAndNamesBothInputs) {
   withInputs();
   withDirective(kAbcAnd56);
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'R');
   screen().pushKey('x');
   quitShell(screen());
@@ -187,7 +188,7 @@ TEST_F(JoinEditorTest, AFailedLoadDoesNotClaimTheDirectivesWereLoaded) {
   withInputs();
   std::string status;
   openTheEditor();
-  pick(screen(), 'L');
+  loadTypedDirective(screen(), toolInfo(ToolId::join).defaultDirectiveName());
   screen().pushKey(kbPgDn);  // "Directive file not found"
   then([&] { status = statusLine(); });
   screen().pushKey(kbEsc);
@@ -201,13 +202,13 @@ TEST_F(JoinEditorTest, WithABatchFileTheRunKeepsItsNumberedFile) {
   withDirective(kAbcAnd56);
   then([&] { setFileName(shell(), FileKind::kBatch, here("daily.txt")); });
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'R');
   screen().pushKey('x');
   quitShell(screen());
   runTheShell();
   EXPECT_EQ(readRecord<JoinRecord>(dir(), "daily.J1").fieldsB, kAbcAnd56.fieldsB);
-  EXPECT_EQ(dir().read("daily.BAT"), "# ZvJoin --input " + here("a.txt") + " --input-b " + here("b.txt") +
+  EXPECT_EQ(dir().read("daily.BAT"), newBatchHeader() + "# ZvJoin --input " + here("a.txt") + " --input-b " + here("b.txt") +
                                          " --output CON --method many-to-many --key-a 2-4 --key-b 4-8 --field-a 1-3 "
                                          "--field-b 5-6\n" +
                                          std::string(LEDGRA_BIN_DIR) + "/ZvJoin2 " + here("daily.J1") + "\n");
@@ -218,7 +219,7 @@ TEST_F(JoinEditorTest, AFiftyFirstOutputFieldIsRefusedInEitherList) {
   withDirective(joinRecordOf(std::vector<ColumnRange>(50, {1, 1}), std::vector<ColumnRange>(50, {2, 1})));
   std::vector<std::string> messages;
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   for (const char list : {'A', 'B'}) {
     pick(screen(), list);
     for (const char item : {'A', 'I'}) {

@@ -1,13 +1,13 @@
 #include "shell/marking.h"
 
 #include "shell/messages.h"
+#include "shell/samples.h"
 #include "wind/column_marker.h"
 #include "wind/window.h"
 
 namespace ledgra {
 namespace {
 
-constexpr int kEnteredTextWidth = 40;
 constexpr int kColumnsShown = 73;
 
 }  // namespace
@@ -19,6 +19,7 @@ bool markColumns(ShellState& state, std::string& sample, InputFile& file) {
   }
   ColumnMarker marker(3, 10, kColumnsShown);
   marker.setFrameStyle(8);
+  marker.setTitle(inputLabel(state, file));
   for (;;) {
     marker.addTopic(sample);
     marker.setCurrent(1);
@@ -34,14 +35,15 @@ bool markColumns(ShellState& state, std::string& sample, InputFile& file) {
     // At the end of the file the last line stays the sample.
     if (file.atEnd()) continue;
     state.lastIoError = file.readLine(sample);
-    if (state.lastIoError != 0) showMessage(kMsgErrorReadingInput, state.lastIoError);
+    if (state.lastIoError != 0)
+      showMessage(kMsgErrorReadingInput, state.lastIoError, "Marking goes on with the sample as it was read");
   }
 }
 
 void enterText(ShellState& state) {
   Window dialog(3, 10, 1);
   dialog.setFrameStyle(8);
-  const std::string prompt = "Enter text :";
+  const std::string prompt = kEnterTextPrompt;
   dialog.addTopic(prompt + std::string(kEnteredTextWidth, ' '));
   bool cancelled = false;
   // The field begins two columns after the colon. Whichever key ends it,

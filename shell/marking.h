@@ -10,7 +10,8 @@ namespace ledgra {
 // Lets the user mark a column range on `sample`, reading further lines of
 // `file` into it on request (Down or PgDn). True when a range was marked
 // (`markFirst`, `markLast` set); false when cancelled, or when input A is
-// not open (message 1).
+// not open (message 1). The marker's box names the input: "input B" for
+// input B's file, else "input A".
 bool markColumns(ShellState& state, std::string& sample, InputFile& file);
 
 // Marks columns on input A's sample.
@@ -40,6 +41,10 @@ template <class Entry>
 bool markColumnsInto(Entry& entry, ShellState& state) {
   return markColumnsInto(entry, state, state.sampleA, state.inputA);
 }
+
+// The prompt of enterText and the width of its field.
+inline constexpr const char* kEnterTextPrompt = "Enter text :";
+inline constexpr int kEnteredTextWidth = 40;
 
 // "Enter text :" with a field of 40 characters; the text typed, whichever
 // key ended the field, goes to `enteredText`.

@@ -39,13 +39,14 @@ TEST_F(MarkingTest, WithoutInputAItIsMessageOneAndTheMarksStay) {
 
 TEST_F(MarkingWithInput, TheMarkerShowsTheSampleAndTakesTwoMarks) {
   std::vector<std::string> box;
-  then([&] { box = screen().utf8Region(3, 10, 20, 12); });
+  then([&] { box = screen().utf8Region(3, 10, 79, 12); });
   rights(4);
   screen().pushKey(kbEnter);
   rights(2);
   screen().pushKey(kbEnter);
   EXPECT_TRUE(mark());
-  EXPECT_EQ(firstCells(box[0], 14), "╓S   0 E   0 ─");
+  EXPECT_EQ(firstCells(box[0], 22), "╓S   0 E   0 Col   1 ─");
+  EXPECT_EQ(box[0].substr(box[0].find(" input A ")), " input A " + repeated("─", 33) + "╖");
   EXPECT_EQ(firstCells(box[1], 12), "║ abcdefgh  ");
   EXPECT_EQ(state().markFirst, 5);
   EXPECT_EQ(state().markLast, 7);
@@ -79,6 +80,21 @@ TEST_F(MarkingWithInput, AStartSetOnOneLineIsFinishedOnTheNext) {
   EXPECT_EQ(state().sampleA, "ijklmnop");
   EXPECT_EQ(state().markFirst, 3);
   EXPECT_EQ(state().markLast, 6);
+}
+
+TEST_F(MarkingWithInput, InputBsSampleIsMarkedInABoxNamedForIt) {
+  dir().write("b.txt", "0123456789\r\n");
+  state().inputBOpen = openInput(state(), false, state().inputB, state().fileNameB, here("b.txt"), state().sampleB);
+  std::string top;
+  std::string shown;
+  then([&] {
+    top = screen().utf8Text(3, 10, 77);
+    shown = screen().utf8Text(5, 11, 10);
+  });
+  screen().pushKey(kbEsc);
+  EXPECT_FALSE(markColumns(state(), state().sampleB, state().inputB));
+  EXPECT_NE(top.find(" input B "), std::string::npos) << top;
+  EXPECT_EQ(shown, "0123456789");
 }
 
 TEST_F(MarkingWithInput, EscCancels) {

@@ -53,7 +53,7 @@ void showMessageBox(const std::vector<std::string>& lines) {
   box.setColors(kBoxStyle, fg, bg, fg, bg, fg, bg, fg, bg);
   // Names and typed texts in the lines show their control bytes as "\x1b".
   for (const auto& line : lines) box.addTopic(visibleText(line));
-  box.showAndWait();
+  box.showAndWait(/*enterCloses=*/true);
 }
 
 std::vector<std::string> wrapForMessageBox(const std::string& text, size_t width) {
@@ -73,6 +73,10 @@ void showMessage(int n, int ioError) {
   const std::string text = messageText(n, ioError);
   // Any other number shows an empty box.
   showMessageBox(text.empty() ? std::vector<std::string>{} : std::vector<std::string>{text});
+}
+
+void showMessage(int n, int ioError, const std::string& advice) {
+  showMessageBox({messageText(n, ioError), advice});
 }
 
 }  // namespace ledgra

@@ -26,9 +26,9 @@ enum ShellMessage : int {
 std::string messageText(int n, int ioError);
 
 // Shows `lines` in the shell's message box (white on red, black on light
-// grey on a monochrome screen) and waits for PgDn, Esc or the right button.
-// The box has a blank row and the paging prompt below the lines. Control
-// bytes in the lines are shown as "\x1b" and the like (visibleText).
+// grey on a monochrome screen) and waits for PgDn, Enter, Esc or the right
+// button. The box has a blank row and the paging prompt below the lines.
+// Control bytes in the lines are shown as "\x1b" and the like (visibleText).
 void showMessageBox(const std::vector<std::string>& lines);
 
 // `text`, its control bytes shown visibly, cut into lines of at most
@@ -38,5 +38,8 @@ std::vector<std::string> wrapForMessageBox(const std::string& text, size_t width
 
 // Shows message n in the message box.
 void showMessage(int n, int ioError);
+
+// Shows message n with a second line that tells the user what to do.
+void showMessage(int n, int ioError, const std::string& advice);
 
 }  // namespace ledgra

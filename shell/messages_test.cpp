@@ -2,6 +2,7 @@
 // and the status line's preview.
 #include "shell/messages.h"
 
+#include "shell/editor_test_support.h"
 #include "shell/shell_screen.h"
 #include "shell/shell_test_fixture.h"
 #include "wind/screen.h"
@@ -42,6 +43,68 @@ TEST_F(MessageTest, TheBoxIsWhiteOnRedOrBlackOnGreyInMonochrome) {
     EXPECT_EQ(firstCells(rows[3], 30), " ║     PgDn to continue     ║.");
     EXPECT_EQ(screen().bellCount(), 1);
     EXPECT_EQ(screen().utf8Row(11), std::string(80, '.'));  // closed again
+  }
+}
+
+TEST_F(MessageTest, ASecondLineSaysWhatToDoAndEnterClosesTheBox) {
+  std::vector<std::string> rows;
+  then([&] { rows = screen().utf8Region(8, 10, 40, 15); });
+  screen().pushKey(kbEnter);
+  showMessage(kMsgInputNotFound, 0, "Name input A in Files first");
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      "╓" + repeated("─", 29) + "╖..", "║ Input file not found 0      ║..",
+                      "║ Name input A in Files first ║..", "║                             ║..",
+                      "║      PgDn to continue       ║..", "╙" + repeated("─", 29) + "╜.."}));
+  EXPECT_EQ(screen().utf8Row(11), std::string(80, '.'));  // closed by Enter
+}
+
+TEST_F(MessageTest, TheSecondLineFitsTheSituation) {
+  dir().write("a.txt", "abc\r\n");
+  dir().write("Ledgra.srt", std::string(10, '\0'));
+  struct Case {
+    const char* name;
+    std::function<void()> script;
+    std::string first;
+    std::string second;
+  };
+  const auto nameA = [this](const std::string& name) {
+    screen().pushKey(kbEnter);
+    pick(screen(), 'A');
+    pickLine(screen(), 2);
+    typeLine(screen(), name);
+  };
+  const Case cases[] = {
+      {"an editor before input A is named", [&] { openEditor(screen(), 'C', 'C'); }, "Input file not found 0",
+       "Name input A in Files first"},
+      {"the join editor before input B is named",
+       [&] {
+         nameA("a.txt");
+         openEditor(screen(), 'J', 'J');
+       },
+       "Input file not found 0", "Name input B in Files first"},
+      {"an input that cannot be opened", [&] { nameA("missing.txt"); }, "Input file not found 2",
+       "Pick input A again in Files"},
+      {"a directive file of another size",
+       [&] {
+         nameA("a.txt");
+         openEditor(screen(), 'J', 'S');
+         pick(screen(), 'L');
+         screen().pushKey(kbEnter);
+       },
+       "Error reading directive file 100", "Load a directive file saved by this editor"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> lines;
+    c.script();
+    then([&] { lines = {screen().utf8Text(10, 11, static_cast<int>(c.first.size())),
+                        screen().utf8Text(10, 12, static_cast<int>(c.second.size()))}; });
+    screen().pushKey(kbEsc);
+    screen().pushKeys({kbEsc, kbEsc});
+    then([&] { clearAllNames(state()); });
+    quitShell(screen());
+    shell().quit = false;
+    runTheShell();
+    EXPECT_EQ(lines, (std::vector<std::string>{c.first, c.second})) << c.name;
   }
 }
 

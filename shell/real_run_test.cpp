@@ -23,7 +23,7 @@ TEST_F(RealRunTest, NamesWithShellCharactersReachTheToolWhole) {
     setFileName(shell(), FileKind::kOutput, output);
   });
   openSelectsEditor(screen(), 'C');
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'E');
   screen().pushKey('x');
   quitShell(screen());
@@ -43,19 +43,60 @@ TEST_F(RealRunTest, TheBatchFileRepeatsTheRunsWithSh) {
     setFileName(shell(), FileKind::kBatch, "my jobs/daily.txt");
   });
   openSelectsEditor(screen(), 'C');
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'E');
   screen().pushKey('x');
   quitShell(screen());
   runTheShell();
   EXPECT_EQ(dir().read("out put.txt"), "efg\r\n");
-  EXPECT_EQ(dir().read("my jobs/daily.BAT"), "# ZvTU --input 'in put.txt' --output 'out put.txt' --columns 5-7\n" +
+  EXPECT_EQ(dir().read("my jobs/daily.BAT"), newBatchHeader() + "# ZvTU --input 'in put.txt' --output 'out put.txt' --columns 5-7\n" +
                                                  std::string(LEDGRA_BIN_DIR) + "/ZvTU2 'my jobs/daily.T1'\n");
 
   std::filesystem::remove(here("out put.txt"));
   const auto rerun = testing::runProgram("/bin/sh", {"my jobs/daily.BAT"}, {.workingDirectory = dir().path().string()});
   EXPECT_EQ(rerun.exitCode, 0) << rerun.err;
   EXPECT_EQ(dir().read("out put.txt"), "efg\r\n");
+}
+
+TEST_F(RealRunTest, ANewBatchFileReplaysFromAnotherFolderAndStopsAtTheFirstFailure) {
+  std::filesystem::create_directory(here("my jobs"));
+  std::filesystem::create_directory(here("elsewhere"));
+  dir().write("in put.txt", "abcdefgh\r\n");
+  dir().write("gone.txt", "abcdefgh\r\n");
+  host.runForReal = true;
+  bool first = true;
+  const auto runWith = [&](const std::string& input, const std::string& output) {
+    then([&, input, output] {
+      setFileName(shell(), FileKind::kInputA, input);
+      setFileName(shell(), FileKind::kOutput, output);
+      dir().write("Ledgra.tu", kEfg.encode());  // each run's file moves beside the batch file
+    });
+    if (first) {
+      openSelectsEditor(screen(), 'C');
+    } else {
+      screen().pushKeys({kbEnter, keyWordForChar('C'), kbEnter});  // "Selects" is current again
+    }
+    first = false;
+    loadFirstDirective(screen());
+    pick(screen(), 'E');
+    screen().pushKey('x');
+  };
+  then([&] { setFileName(shell(), FileKind::kBatch, "my jobs/daily.txt"); });
+  runWith("in put.txt", "first.txt");
+  runWith("gone.txt", "second.txt");
+  runWith("in put.txt", "third.txt");
+  quitShell(screen());
+  runTheShell();
+  ASSERT_EQ(dir().read("third.txt"), "efg\r\n");
+  for (const char* name : {"first.txt", "second.txt", "third.txt", "gone.txt"}) std::filesystem::remove(here(name));
+
+  const auto rerun =
+      testing::runProgram("/bin/sh", {here("my jobs/daily.BAT")}, {.workingDirectory = here("elsewhere")});
+  EXPECT_EQ(rerun.exitCode, 1) << rerun.err;  // the cut tool's exit code for a missing input
+  EXPECT_EQ(dir().read("first.txt"), "efg\r\n");
+  EXPECT_FALSE(dir().exists("second.txt"));
+  EXPECT_FALSE(dir().exists("third.txt"));
+  EXPECT_FALSE(std::filesystem::exists(here("elsewhere/first.txt")));
 }
 
 }  // namespace

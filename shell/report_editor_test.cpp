@@ -131,23 +131,23 @@ TEST_F(ReportEditorTest, LineSizeAndPageLengthTakeWholeNumbersAndPutBackTheirDef
     int16_t pageLength;
   };
   const Case cases[] = {
-      {'L', "120", kbEnter, 120, 66}, {'L', "12x", kbEnter, 80, 66}, {'L', "", kbEnter, 80, 66},
-      {'L', "4", kbEsc, 4, 66},       {'P', "30", kbEnter, 80, 30},  {'P', "", kbEsc, 80, 66},
-      {'P', "-1", kbEnter, 80, -1},
+      {'L', "120", kbEnter, 120, 40}, {'L', "12x", kbEnter, 80, 40}, {'L', "", kbEnter, 100, 40},
+      {'L', "4", kbEsc, 100, 40},     {'P', "30", kbEnter, 100, 30}, {'P', "", kbEsc, 100, 40},
+      {'P', "-1", kbEnter, 100, -1},
   };
   std::vector<std::string> prompts;
   for (const auto& c : cases) {
     withInputA();
     withDirective(kTwoFields);  // line size 100, page length 40
     openTheEditor();
-    pick(screen(), 'L');
+    loadFirstDirective(screen());
     pick(screen(), 'O');
     pick(screen(), c.item);
     then([&] { prompts.push_back(screen().utf8Text(3, 11, 26)); });
     screen().pushText(c.typed);
     screen().pushKey(c.endKey);
     pick(screen(), c.item == 'L' ? 'P' : 'L');
-    screen().pushKey(kbEnter);  // nothing typed: the other one's default
+    screen().pushKey(kbEnter);  // nothing typed: the other one kept
     pick(screen(), 'D');
     runTheTool();
     quitShell(screen());
@@ -156,9 +156,9 @@ TEST_F(ReportEditorTest, LineSizeAndPageLengthTakeWholeNumbersAndPutBackTheirDef
     EXPECT_EQ(record.lineSize, c.lineSize) << c.item << c.typed;
     EXPECT_EQ(record.pageLength, c.pageLength) << c.item << c.typed;
   }
-  // The fields begin two columns after the colons.
-  EXPECT_EQ(prompts[0], "║ LineSize : ____║░░░░░░░░");
-  EXPECT_EQ(prompts[4], "║ Page Length: ___║░░░░░░░");
+  // The fields begin two columns after the colons with the current values.
+  EXPECT_EQ(prompts[0], "║ LineSize : 100_║░░░░░░░░");
+  EXPECT_EQ(prompts[4], "║ Page Length: 40_║░░░░░░░");
 }
 
 TEST_F(ReportEditorTest, AFieldLeftWithEscInItsHeadingHasAnEmptyHeading) {
@@ -191,7 +191,7 @@ TEST_F(ReportEditorTest, UpdateAndInsertEditTheHeadingOfTheChosenField) {
   std::string insertedHeading;
   std::string status;
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'F');
   pick(screen(), 'U');
   pickLine(screen(), 2);
@@ -227,7 +227,7 @@ TEST_F(ReportEditorTest, TheFieldListShowsTheSampleText) {
   withDirective(kTwoFields);
   std::vector<std::string> list;
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'F');
   pick(screen(), 'R');
   then([&] { list = screen().utf8Region(15, 4, 26, 7); });
@@ -252,14 +252,14 @@ TEST_F(ReportEditorTest, WithABatchFileTheRunKeepsItsNumberedFile) {
     setFileName(shell(), FileKind::kOutput, "report.txt");
   });
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   runTheTool();
   quitShell(screen());
   runTheShell();
   const auto record = readRecord<ReportRecord>(dir(), "daily.R1");
   EXPECT_EQ(record.fields, kTwoFields.fields);
   EXPECT_EQ(record.outputFile, "report.txt");
-  EXPECT_EQ(dir().read("daily.BAT"), "# ZvRW --input " + here("a.txt") +
+  EXPECT_EQ(dir().read("daily.BAT"), newBatchHeader() + "# ZvRW --input " + here("a.txt") +
                                          " --output report.txt --title Accounts --footer '' --footer '' --footer End "
                                          "--line-size 100 --page-length 40 --field 1-4 --heading Number --field 6-10\n" +
                                          std::string(LEDGRA_BIN_DIR) + "/ZvRW2 " + here("daily.R1") + "\n");
@@ -270,7 +270,7 @@ TEST_F(ReportEditorTest, AFiftyFirstFieldIsRefused) {
   withDirective(reportRecordOf(std::vector<ReportField>(50, ReportField{"x", 1, 1, 0})));
   std::vector<std::string> messages;
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'F');
   for (const char item : {'A', 'I'}) {
     pick(screen(), item);

@@ -3,7 +3,8 @@
 #include "platform/visible_text.h"
 #include "shell/messages.h"
 #include "shell/readable_command.h"
-#include "shell/shell_quote.h"
+#include "shell/samples.h"
+#include "platform/shell_quote.h"
 #include "tools/frame/tool_catalogue.h"
 #include "wind/cursor.h"
 #include "wind/input.h"
@@ -62,7 +63,7 @@ class ChildSession {
 void reopenInput(ShellState& state, InputFile& file, bool& open) {
   state.lastIoError = open ? file.reopen() : 0;
   if (state.lastIoError == 0) return;
-  showMessage(kMsgInputNotFound, state.lastIoError);
+  showMessage(kMsgInputNotFound, state.lastIoError, pickAgainAdvice(inputLabel(state, file)));
   open = false;
 }
 

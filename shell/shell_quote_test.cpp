@@ -1,6 +1,6 @@
 // Words of a /bin/sh command line: what they look like, and that the shell
 // really hands the program exactly the text.
-#include "shell/shell_quote.h"
+#include "platform/shell_quote.h"
 
 #include <gtest/gtest.h>
 

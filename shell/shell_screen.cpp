@@ -1,6 +1,9 @@
 #include "shell/shell_screen.h"
 
+#include <string_view>
+
 #include "platform/console/console.h"
+#include "shell/display_command.h"
 #include "wind/frame_draw.h"
 #include "wind/pick_yes_no.h"
 #include "wind/screen.h"
@@ -10,6 +13,7 @@ namespace {
 
 constexpr int kStatusRow = 25;
 constexpr size_t kPreviewShown = 70;
+constexpr const char* kLastCommandLabel = "Last cmd : ";
 constexpr int kBoxStyle = 7;
 constexpr int kQuestionStyle = 8;
 
@@ -50,7 +54,10 @@ void showStatusLine(const ShellState& state, const ColorSet& colors, StatusMode 
       break;
     case StatusMode::kLastCommand:
       fillBlank(1, kStatusRow, 80, kStatusRow, fg, bg);
-      writeText(1, kStatusRow, fg, bg, "Last cmd : " + state.lastCommand);
+      // The command as the user would type it, within the row.
+      writeText(1, kStatusRow, fg, bg,
+                kLastCommandLabel + fitCommand(readableCommand(state.lastCommand, state.shellDir),
+                                               80 - std::string_view(kLastCommandLabel).size()));
       break;
     case StatusMode::kPreview: {
       fillBlank(1, kStatusRow, 80, kStatusRow, fg, bg);

@@ -12,7 +12,8 @@ namespace ledgra {
 enum class StatusMode { kBlank = 0, kLastCommand = 1, kPreview = 2 };
 
 // The status line in `colors`' text pair (the menu bar's): blank; "Last
-// cmd : " and the last command; or "Sample : " and the last 70 characters of
+// cmd : " and the last command as the user would type it (the shell's own
+// programs without their directory), kept within the row; or "Sample : " and the last 70 characters of
 // the preview line.
 void showStatusLine(const ShellState& state, const ColorSet& colors, StatusMode mode);
 

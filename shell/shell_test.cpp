@@ -4,6 +4,7 @@
 
 #include "setup/config_file.h"
 #include "shell/files_menu.h"
+#include "shell/display_command.h"
 #include "shell/shell_test_fixture.h"
 #include "wind/save_stack.h"
 #include "wind/screen.h"
@@ -167,11 +168,13 @@ TEST_F(MainLoopTest, ViewFileRunsTheViewerOnInputAAndTheStatusLineShowsIt) {
   runTheShell();
   const std::string line = std::string(LEDGRA_BIN_DIR) + "/ZvView '" + here("my data.txt") + "'";
   EXPECT_EQ(host.commandLines, Rows{line});
-  // Row 25 shows as much of it as fits.
-  std::string expected = "Last cmd : ";
-  expected += line;
+  // Row 25 names the viewer without its directory, and keeps the end of
+  // the file's name in sight.
+  std::string expected = "Last cmd : " + fitCommand("ZvView '" + here("my data.txt") + "'", 69);
   expected.resize(80, ' ');
   EXPECT_EQ(status, expected);
+  EXPECT_TRUE(status.starts_with("Last cmd : ZvView ")) << status;
+  EXPECT_NE(status.find("my data.txt' "), std::string::npos) << status;
 }
 
 TEST_F(MainLoopTest, ClearAllNamesKeepsTheSampleTheTextAndTheLastCommand) {
@@ -205,7 +208,7 @@ TEST_F(MainLoopTest, ClearAllNamesKeepsTheSampleTheTextAndTheLastCommand) {
   EXPECT_EQ(state().markFirst, 0);
   EXPECT_EQ(state().markLast, 0);
   // The batch file was closed with its line in it.
-  EXPECT_EQ(dir().read("daily.BAT"), host.commandLines.at(0) + "\n");
+  EXPECT_EQ(dir().read("daily.BAT"), newBatchHeader() + host.commandLines.at(0) + "\n");
 }
 
 TEST_F(MainLoopTest, MoveOutputToAOpensTheOutputAsInputA) {

@@ -15,6 +15,7 @@
 
 #include "shell/child_host.h"
 #include "shell/shell.h"
+#include "platform/shell_quote.h"
 #include "shell/system_child_host.h"
 #include "tests/support/program_runner.h"
 #include "wind/input.h"
@@ -76,6 +77,9 @@ class ShellTest : public ToolkitTest {
   }
 
   const testing::TempDir& dir() const { return dir_; }
+  // What a batch file the shell creates begins with: it changes to the
+  // test's directory, where the shell runs, and stops at a failing command.
+  std::string newBatchHeader() const { return "#!/bin/sh\nset -e\ncd " + quoteForShell(dir_.path().string()) + "\n"; }
   std::string here(const std::string& name) const { return dir_.file(name); }
 
   // Runs the shell to its end on the keys scripted so far; the tools are

@@ -74,7 +74,7 @@ TEST_F(SortEditorTest, TheRecordSizePromptTakesWholeNumbersAndPutsBack80Otherwis
   };
   const Case cases[] = {
       {"120", kbEnter, 120}, {"12x", kbEnter, 80}, {"", kbEnter, 80},  {"", kbEsc, 80},
-      {"99", kbEsc, 99},     {"-5", kbEnter, -5},  {"1 ", kbEnter, 80}, {"$1F", kbEnter, 31},
+      {"99", kbEsc, 80},     {"-5", kbEnter, -5},  {"1 ", kbEnter, 80}, {"$1F", kbEnter, 31},
   };
   std::string prompt;
   for (const auto& c : cases) {
@@ -91,8 +91,8 @@ TEST_F(SortEditorTest, TheRecordSizePromptTakesWholeNumbersAndPutsBack80Otherwis
     runTheShell();
     EXPECT_EQ(readRecord<SortRecord>(dir(), "Ledgra.srt").recordSize, c.stored) << c.typed;
   }
-  // The field, drawn as underscores, begins two columns after the colon.
-  EXPECT_EQ(prompt, "╓" + repeated("─", 34) + "╖░░░░|║ Input record size (cr = 80) : ___║░░░░");
+  // The field begins two columns after the colon with the current size.
+  EXPECT_EQ(prompt, "╓" + repeated("─", 34) + "╖░░░░|║ Input record size (cr = 80) : 80_║░░░░");
 }
 
 TEST_F(SortEditorTest, LoadShowsTheKeysOfTheSampleAndExecuteSavesAndRuns) {
@@ -100,7 +100,7 @@ TEST_F(SortEditorTest, LoadShowsTheKeysOfTheSampleAndExecuteSavesAndRuns) {
   withDirective(kTwoKeys);
   std::string status;
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   then([&] { status = statusLine(); });
   pick(screen(), 'E');
   screen().pushKey('x');
@@ -121,7 +121,7 @@ TEST_F(SortEditorTest, ARestartClearsTheKeysAndPutsBackTheRecordSize) {
   withDirective(kTwoKeys);
   then([this] { setFileName(shell(), FileKind::kOutput, "sorted out.txt"); });
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   screen().pushKey(kbEsc);
   openTheEditor();
   pick(screen(), 'E');
@@ -139,13 +139,13 @@ TEST_F(SortEditorTest, WithABatchFileTheRunKeepsItsNumberedFile) {
   withDirective(kTwoKeys);
   then([&] { setFileName(shell(), FileKind::kBatch, here("daily.txt")); });
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'E');
   screen().pushKey('x');
   quitShell(screen());
   runTheShell();
   EXPECT_EQ(readRecord<SortRecord>(dir(), "daily.S1").keys, kTwoKeys.keys);
-  EXPECT_EQ(dir().read("daily.BAT"), "# ZvSort --input " + here("a.txt") +
+  EXPECT_EQ(dir().read("daily.BAT"), newBatchHeader() + "# ZvSort --input " + here("a.txt") +
                                          " --output CON --descending 3-5 --key 1-2 --record-size 120\n" +
                                          std::string(LEDGRA_BIN_DIR) + "/ZvSort2 " + here("daily.S1") + "\n");
   EXPECT_EQ(state().directiveName, here("daily.S1"));
@@ -157,7 +157,7 @@ TEST_F(SortEditorTest, RemoveChoosesAKeyByItsSampleText) {
   std::vector<std::string> list;
   std::string status;
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'R');
   then([&] { list = screen().utf8Region(15, 4, 24, 7); });
   pickLine(screen(), 1);
@@ -177,7 +177,7 @@ TEST_F(SortEditorTest, AFiftyFirstKeyIsRefused) {
   std::vector<std::string> messages;
   auto noteMessage = [&] { then([&] { messages.push_back(screen().utf8Text(10, 11, 18)); }); };
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   pick(screen(), 'A');
   noteMessage();
   screen().pushKey(kbPgDn);
@@ -233,7 +233,7 @@ TEST_F(SortEditorTest, UpdateAndInsertTakeTheirPlaceAndCancelledOnesChangeNothin
     pickLine(screen(), line);
   };
   openTheEditor();
-  pick(screen(), 'L');
+  loadFirstDirective(screen());
   chooseKey('U', 2);
   screen().pushKey(kbEsc);  // marking cancelled
   chooseKey('U', 2);

@@ -42,6 +42,7 @@ void ColumnMarker::draw() {
   // A run always starts on a column of the line's range.
   if (current_ < 1 || current_ > kMaxColumn) current_ = 1;
   openBox(x_, y_, x_ + 3 + rows_, y_ + 2, colors_.textFg, colors_.textBg, frameStyle_);
+  if (!title_.empty()) writeCentered(x_, x_ + 3 + rows_, y_, colors_.textFg, colors_.textBg, " " + title_ + " ");
   showColumns(firstShownColumn());
 }
 
@@ -53,8 +54,10 @@ void ColumnMarker::showStatus(bool takeEnd) {
       marking_ = true;
     }
   }
+  std::string column = typed_.empty() ? rightAligned(current_, 3) + " " : typed_ + "_";
+  column.resize(4, ' ');
   writeText(x_ + 1, y_, colors_.highlightFg, colors_.highlightBg,
-            "S " + rightAligned(markStart_, 3) + " E " + rightAligned(markEnd_, 3) + " ");
+            "S " + rightAligned(markStart_, 3) + " E " + rightAligned(markEnd_, 3) + " Col " + column);
   gotoXY(x_ + 1 + std::min(current_, rows_), y_ + 1);
 }
 
@@ -102,6 +105,43 @@ void ColumnMarker::moveLeft() {
   followCursor();
 }
 
+bool ColumnMarker::takeColumnKey(KeyCode key) {
+  const int ch = keyChar(key);
+  if (ch >= '0' && ch <= '9') {
+    if (typed_.size() < 3) typed_ += static_cast<char>(ch);
+  } else if (typed_.empty()) {
+    return false;
+  } else if (key == kbEnter) {
+    jumpToTyped();
+    return true;
+  } else if (key == kbBackspace) {
+    typed_.pop_back();
+  } else if (key == kbEsc) {
+    typed_.clear();
+  } else {
+    typed_.clear();
+    return false;
+  }
+  showStatus(false);
+  return true;
+}
+
+void ColumnMarker::jumpTo(int column) {
+  current_ = std::clamp(column, 1, kMaxColumn);
+  showColumns(firstShownColumn());
+  followCursor();
+}
+
+void ColumnMarker::jumpToTyped() {
+  const int column = std::stoi(typed_);
+  typed_.clear();
+  if (column == 0) {
+    showStatus(false);
+    return;
+  }
+  jumpTo(column);
+}
+
 bool ColumnMarker::markAtCursor() {
   if (marking_) {
     marking_ = false;
@@ -134,9 +174,12 @@ int ColumnMarker::select() {
   // A start carried over from the previous sample line is finished on this
   // one; without a start the next mark sets it.
   marking_ = markStart_ == 0;
+  typed_.clear();
   showStatus(false);
   for (;;) {
-    switch (getKey(idle_)) {
+    const KeyCode key = getKey(idle_);
+    if (takeColumnKey(key)) continue;
+    switch (key) {
       case kbRight: moveRight(); break;
       case kbLeft: moveLeft(); break;
       case kbHome:

@@ -10,7 +10,9 @@ namespace ledgra {
 // on which the user marks the first and the last column of a field. `rows`
 // is the number of columns shown, `current` the cursor column (1..255). The
 // view is anchored at the right: columns 1 .. rows while current <= rows,
-// else current - rows + 1 .. current. The top frame row shows both marks.
+// else current - rows + 1 .. current. The top frame row shows both marks
+// and the cursor column; typing a column number and Enter moves the cursor
+// there. A title, when set, names the line's file on the top frame.
 class ColumnMarker : public PickList {
  public:
   static constexpr int kMaxColumn = 255;
@@ -30,10 +32,12 @@ class ColumnMarker : public PickList {
   int markEnd() const { return markEnd_; }
 
   // The box over columns x .. x + rows + 3 and rows y .. y + 2 in the text
-  // colours, and the shown part of the line; no title.
+  // colours with the title centred on its top row, and the shown part of
+  // the line.
   void draw() override;
   // With takeEnd the cursor column becomes the end, and an end left of the
   // start clears both marks and starts marking again. Then "S start E end "
+  // and "Col " with the cursor column (or the number being typed and "_")
   // on the top frame row in the highlight colours, and the cursor placed.
   void showStatus(bool takeEnd);
   // The line column under a press on the shown columns, else 0.
@@ -61,11 +65,22 @@ class ColumnMarker : public PickList {
   void followCursor();
   void moveRight();
   void moveLeft();
+  // Digits build a column number (three at most); while one is being
+  // typed, Enter jumps to it, Backspace takes a digit back and Esc drops
+  // it, and any other key drops it and then does its usual work. True when
+  // the key was taken here.
+  bool takeColumnKey(KeyCode key);
+  // Enter after a typed number: the cursor goes to that column (255 at
+  // most, a 0 goes nowhere) and the number is dropped.
+  void jumpToTyped();
+  // The cursor at `column`, the view following it.
+  void jumpTo(int column);
   // Enter and a left press; true when they finish the marks.
   bool markAtCursor();
   bool markAtPress();
 
   bool marking_ = true;
+  std::string typed_;  // the column number being typed
   int markStart_ = 0;
   int markEnd_ = 0;
 };

@@ -52,8 +52,8 @@ void EditState::drawField(int col, int cursorPos, int width, std::string_view te
   gotoXY(col + cursorPos, row);
 }
 
-int EditState::editLine(int width, std::string& text) {
-  size_t pos = 0;
+int EditState::editLine(int width, std::string& text, bool selected) {
+  size_t pos = selected ? text.size() : 0;
   const int col = getCursor().col;
   // Strings hold at most 255 characters, so no field takes more.
   const size_t limit = width > 0 ? std::min(static_cast<size_t>(width), kMaxText) : 0;
@@ -62,6 +62,11 @@ int EditState::editLine(int width, std::string& text) {
     drawField(col, static_cast<int>(pos), width, text);
     const KeyCode key = getKey(idle);
     if (const auto result = endingResult(key)) return *result;
+    if (selected && typable(key)) {
+      text.clear();
+      pos = 0;
+    }
+    selected = false;
     switch (key) {
       case kbLeft:
         if (pos > 0) --pos;

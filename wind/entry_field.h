@@ -38,7 +38,10 @@ struct EditState {
   // cursor. Returns one of the kEdit results; `text` holds what was typed.
   // A character that does not fit beeps, so the text never grows past the
   // width. The cursor shape is left for the window's close to restore.
-  int editLine(int width, std::string& text);
+  // With `selected` the field holds a value to keep or replace: the cursor
+  // starts after it, and a character typed before any other key replaces
+  // the whole text.
+  int editLine(int width, std::string& text, bool selected = false);
 };
 
 }  // namespace ledgra

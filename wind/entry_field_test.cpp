@@ -81,6 +81,30 @@ TEST_F(EntryFieldTest, EditingKeysInBothModes) {
   }
 }
 
+TEST_F(EntryFieldTest, ASelectedValueIsReplacedByTypingOrEditedFromItsEnd) {
+  const struct {
+    const char* name;
+    std::string start;
+    std::vector<KeyCode> keys;
+    std::string expected;
+  } cases[] = {
+      {"Enter keeps it", "80", {}, "80"},
+      {"a typed character replaces it", "80", typed("5"), "5"},
+      {"the cursor starts after it", "F1*F2", join({{kbBackspace}, typed("3")}), "F1*F3"},
+      {"a move first keeps it for overwriting", "120", join({{kbHome}, typed("9")}), "920"},
+      {"Ctrl+D empties it", "abc", {kbCtrlD}, ""},
+  };
+  for (const auto& c : cases) {
+    script(join({c.keys, {kbEnter}}));
+    EditState edit;
+    edit.initEdit();
+    std::string text = c.start;
+    gotoXY(10, 5);
+    EXPECT_EQ(edit.editLine(9, text, /*selected=*/true), kEditAccepted) << c.name;
+    EXPECT_EQ(text, c.expected) << c.name;
+  }
+}
+
 TEST_F(EntryFieldTest, EndingKeysAndTheirResults) {
   const struct {
     KeyCode key;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "wind/save_stack.h"
 
@@ -40,6 +41,34 @@ std::string withoutTrailingSlash(std::string dir) {
   return dir.empty() ? "/" : dir;
 }
 
+// Character-code order, except that runs of digits compare by their value.
+bool naturalLess(const std::string& a, const std::string& b) {
+  size_t i = 0;
+  size_t j = 0;
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  while (i < a.size() && j < b.size()) {
+    if (isDigit(a[i]) && isDigit(b[j])) {
+      size_t endA = i;
+      size_t endB = j;
+      while (endA < a.size() && isDigit(a[endA])) ++endA;
+      while (endB < b.size() && isDigit(b[endB])) ++endB;
+      // Leading zeros aside, the longer run is the larger number.
+      while (i + 1 < endA && a[i] == '0') ++i;
+      while (j + 1 < endB && b[j] == '0') ++j;
+      if (endA - i != endB - j) return endA - i < endB - j;
+      const int order = a.compare(i, endA - i, b, j, endB - j);
+      if (order != 0) return order < 0;
+      i = endA;
+      j = endB;
+      continue;
+    }
+    if (a[i] != b[j]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]);
+    ++i;
+    ++j;
+  }
+  return a.size() - i < b.size() - j;
+}
+
 std::string joinPath(const std::string& dir, std::string_view name) {
   return dir.back() == '/' ? dir + std::string(name) : dir + "/" + std::string(name);
 }
@@ -52,6 +81,11 @@ void FilePicker::init(int x, int y, int rows, bool maskOnly, int attributes) {
   PickList::init(x, y, rows);
   maskOnly_ = maskOnly;
   searchAttributes_ = attributes;
+}
+
+void FilePicker::setFileFilter(FileFilter keep, std::string first) {
+  keep_ = std::move(keep);
+  first_ = std::move(first);
 }
 
 void FilePicker::addPaddedTopic(bool pad, std::string_view text) {
@@ -123,13 +157,23 @@ int FilePicker::readDirectory() {
       }
       if (entry.name == "." || entry.name == "..") return true;
       if (entry.isDirectory) return handOver({entry.name + "/", EntryKind::directory});
+      if (keep_ && !keep_(entry.name)) return true;
       return handOver({entry.name, EntryKind::file});
     };
     directories_->forEachEntry(currentDir_, found);
     if (tooMany) return kPickTooManyNames;
     // Plain character-code order, a prefix first: "!" and "." sort early, so
     // the action entries and "../" normally lead.
-    std::stable_sort(names.begin(), names.end(), [](const Entry& a, const Entry& b) { return a.text < b.text; });
+    if (keep_) {
+      std::stable_sort(names.begin(), names.end(),
+                       [](const Entry& a, const Entry& b) { return naturalLess(a.text, b.text); });
+      const auto first = std::find_if(names.begin(), names.end(), [&](const Entry& entry) {
+        return entry.kind == EntryKind::file && entry.text == first_;
+      });
+      if (first != names.end()) std::rotate(names.begin(), first, first + 1);
+    } else {
+      std::stable_sort(names.begin(), names.end(), [](const Entry& a, const Entry& b) { return a.text < b.text; });
+    }
     dirNames_ = std::move(names);
   } catch (const std::bad_alloc&) {
     dirNames_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,14 @@ class FilePicker : public PickList {
   // finds beyond plain files (kAttrDirectory, kAttrHidden).
   void init(int x, int y, int rows, bool maskOnly, int attributes);
 
+  // Lists only the files that `keep` accepts, in natural order (a number
+  // within a name counts by its value, so "DAILY.T2" comes before
+  // "DAILY.T10"), with the file named `first`, when it is listed, ahead of
+  // every other entry. Directories and the action entries stay, so other
+  // files are reached by walking or typing their name as usual.
+  using FileFilter = std::function<bool(const std::string& name)>;
+  void setFileFilter(FileFilter keep, std::string first = "");
+
   // Appends a topic cut to 18 characters; padded, " " + text + "  " cut to
   // 18 again.
   void addPaddedTopic(bool pad, std::string_view text);
@@ -89,6 +98,8 @@ class FilePicker : public PickList {
   const DirectoryService* directories_;
   bool maskOnly_ = false;
   int searchAttributes_ = kAnyAttributes;
+  FileFilter keep_;
+  std::string first_;
   std::string fileMask_;
   std::string currentDir_;
   std::vector<Entry> dirNames_;

@@ -151,6 +151,35 @@ TEST_F(FilePickerTest, ListingIsSortedByCharacterCodeAfterTheActionEntries) {
   }
 }
 
+TEST_F(FilePickerTest, AFilterKeepsItsFilesInNaturalOrderWithTheFirstNameAhead) {
+  makeFiles(root_, {"job.T10", "job.T2", "job.T1", "notes.txt", "Ledgra.tu", "job.T02b"});
+  fs::create_directories(root_ / "older");
+  const auto keep = [](const std::string& name) { return name != "notes.txt"; };
+  const struct {
+    const char* name;
+    std::string first;
+    Names expected;
+  } cases[] = {
+      {"the first name listed", "Ledgra.tu",
+       {"Ledgra.tu", "! Chg Drive", "! Enter Name", "../", "job.T1", "job.T2", "job.T02b", "job.T10", "older/"}},
+      {"the first name missing", "Ledgra.srt",
+       {"! Chg Drive", "! Enter Name", "../", "Ledgra.tu", "job.T1", "job.T2", "job.T02b", "job.T10", "older/"}},
+  };
+  for (const auto& c : cases) {
+    picker_->setFileFilter(keep, c.first);
+    screen().pushKey(kbEsc);
+    std::string name;
+    EXPECT_EQ(picker_->pickFile(name, "/*.*"), kPickDone) << c.name;
+    EXPECT_EQ(listedNames(), c.expected) << c.name;
+  }
+  // Enter on the first line picks it.
+  picker_->setFileFilter(keep, "Ledgra.tu");
+  screen().pushKey(kbEnter);
+  std::string name;
+  picker_->pickFile(name, "/*.*");
+  EXPECT_EQ(name, (root_ / "Ledgra.tu").string());
+}
+
 TEST_F(FilePickerTest, ListIsDrawnPaddedUnderItsTitleWithAsManyRowsAsNames) {
   makeFiles(root_, {"one"});
   std::vector<std::string> shown;

@@ -15,9 +15,10 @@ uint8_t Window::prepareField(std::string_view text, int rowOffset, int colOffset
   return savedAttr;
 }
 
-int Window::editField(bool& cancelled, std::string& text, int rowOffset, int colOffset, int width) {
+int Window::editField(bool& cancelled, std::string& text, int rowOffset, int colOffset, int width,
+                      bool selected) {
   const uint8_t savedAttr = prepareField(text, rowOffset, colOffset, width);
-  const int result = edit_.editLine(width, text);
+  const int result = edit_.editLine(width, text, selected);
   setTextAttr(savedAttr);
   cancelled = result < 0;
   return result;
@@ -29,6 +30,14 @@ void Window::inputDialog(std::string& text, bool& cancelled, int rowOffset, int 
   // Up and Down keep the user in the field, the cursor back at its start.
   while (editField(cancelled, text, rowOffset, colOffset, width) > 0) {
   }
+  close();
+}
+
+void Window::editDialog(std::string& text, bool& cancelled, int rowOffset, int colOffset, int width) {
+  draw();
+  // Only the first pass finds the value untouched.
+  bool selected = true;
+  while (editField(cancelled, text, rowOffset, colOffset, width, selected) > 0) selected = false;
   close();
 }
 

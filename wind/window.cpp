@@ -96,11 +96,11 @@ void Window::close() {
   popSavedArea();
 }
 
-bool Window::showAndWait() {
+bool Window::showAndWait(bool enterCloses) {
   draw();
   writeCentered(x_ + 3, x_ + width_, y_ + rows_, colors_.frameFg, colors_.frameBg, pagingPrompt(width_));
   KeyCode key = getKey(idle_);
-  while (key != kbPgDn && key != kbEsc && key != kbRightButton) {
+  while (key != kbPgDn && key != kbEsc && key != kbRightButton && !(enterCloses && key == kbEnter)) {
     chirp();
     key = getKey(idle_);
   }

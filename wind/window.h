@@ -78,8 +78,9 @@ class Window : public Canvas {
   // A paged message: draws the window with "PgDn to continue" (or
   // "PgDn...", or nothing, as the width allows) on its last topic row, waits
   // for PgDn, Esc or the right button (chirping at anything else) and closes
-  // the window. True when the key was Esc.
-  bool showAndWait();
+  // the window. With `enterCloses` Enter closes it too. True when the key
+  // was Esc.
+  bool showAndWait(bool enterCloses = false);
 
   // Entry fields at (x + colOffset, y + rowOffset), `width` columns wide.
   // prepareField draws one in the highlight colours with the cursor at its
@@ -88,12 +89,18 @@ class Window : public Canvas {
   // prepareField, then the line editor over `text`; the text attribute is
   // given back afterwards. Returns the editor's kEdit result; cancelled is
   // set when it is negative (Esc, the right button, PgUp, PgDn, Ctrl+End).
-  int editField(bool& cancelled, std::string& text, int rowOffset, int colOffset, int width);
+  // With `selected` the text stands as a whole (see EditState::editLine).
+  int editField(bool& cancelled, std::string& text, int rowOffset, int colOffset, int width,
+                bool selected = false);
   // A prompt dialog: draws the window (the caller has added the prompt
   // lines as topics), edits one field that starts empty until a key other
   // than Up or Down ends it, and closes the window. `text` is what was
   // typed, also when the entry was cancelled.
   void inputDialog(std::string& text, bool& cancelled, int rowOffset, int colOffset, int width);
+  // The same dialog over a value the caller holds: the field starts with
+  // `text` selected, so that a typed character replaces it and the editing
+  // keys change it.
+  void editDialog(std::string& text, bool& cancelled, int rowOffset, int colOffset, int width);
 
  protected:
   int x_ = 1;
