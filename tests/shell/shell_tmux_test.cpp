@@ -352,10 +352,11 @@ TEST_F(ShellInTmux, TheBatchFileReplaysFromAnotherFolderAndStopsAtTheFailingLine
   ASSERT_EQ(dir_.read("out3.txt"), "abc\r\n");
   for (const char* name : {"out1.txt", "out2.txt", "out3.txt", "gone.txt"}) std::filesystem::remove(dir_.file(name));
 
-  // The quotes keep the typed line itself from reading "rc=".
-  pane_->typeLine("cd elsewhere && sh ../daily.BAT; echo \"r\"\"c=$?\"");
-  ASSERT_TRUE(pane_->waitForText("\nrc=")) << pane_->screen();
-  EXPECT_NE(pane_->screen().find("\nrc=1\n"), std::string::npos) << pane_->screen();
+  // The quotes keep the typed line itself from reading "replayed=", a word
+  // of its own so that the exit code of the shell above is not taken for it.
+  pane_->typeLine("cd elsewhere && sh ../daily.BAT; echo \"re\"\"played=$?\"");
+  ASSERT_TRUE(pane_->waitForText("\nreplayed=")) << pane_->screen();
+  EXPECT_NE(pane_->screen().find("\nreplayed=1\n"), std::string::npos) << pane_->screen();
   EXPECT_EQ(dir_.read("out1.txt"), "abc\r\n");
   EXPECT_FALSE(dir_.exists("out2.txt"));
   EXPECT_FALSE(dir_.exists("out3.txt"));
