@@ -86,8 +86,8 @@ TEST(SortProgram, LinesInKeyOrder) {
       {"79 characters in the shell's record size", {asc(1, 1)}, 80, std::string(79, 'x') + "\r\nw",
        "w\r\n" + std::string(79, 'x') + "\r\n"},
       {"smallest record size", {asc(1, 1)}, 2, "b\r\na\r\n\r\n", "\r\na\r\nb\r\n"},
-      {"a 300-character line is its first 255", {asc(1, 1)}, 256, "s\r\n" + line300 + "\r\na",
-       "a\r\n" + std::string(255, 'q') + "\r\ns\r\n"},
+      {"a 300-character line kept whole", {asc(1, 1)}, 301, "s\r\n" + line300 + "\r\na",
+       "a\r\n" + line300 + "\r\ns\r\n"},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -120,7 +120,8 @@ TEST(SortProgram, LineLongerThanTheRecordHoldsFailsBeforeOutput) {
   } cases[] = {
       {80, "a\r\nb\r\n" + std::string(80, 'x') + "\r\nc\r\n", "Line 3 has 80 characters; a record size of 81 or more holds it."},
       {2, "ab\r\n", "Line 1 has 2 characters; a record size of 3 or more holds it."},
-      {100, std::string(300, 'y'), "Line 1 has 255 characters; a record size of 256 or more holds it."},
+      {100, std::string(300, 'y'), "Line 1 has 300 characters; a record size of 301 or more holds it."},
+      {256, "s\r\n" + std::string(5000, 'y'), "Line 2 has 5000 characters; a record size of 5001 or more holds it."},
   };
   for (const auto& c : cases) {
     TempDir dir;

@@ -4,6 +4,7 @@
 
 #include "platform/number_text.h"
 #include "platform/runtime_error.h"
+#include "tools/frame/tool_frame.h"
 
 namespace ledgra {
 
@@ -43,10 +44,10 @@ std::string decodeSeparator(std::string_view argument) {
 }
 
 void combineLines(const CombSettings& settings, TextReader& input, TextWriter& output) {
-  std::string line;
+  std::string_view line;
   while (!input.atEnd()) {
     for (int j = 0; j < settings.count; ++j) {
-      if (!input.readLine(line)) line.clear();
+      if (!input.nextLine(line)) line = {};
       output.write(line);
       output.write(settings.separator);
     }
@@ -64,9 +65,11 @@ int combMain(int argc, char** argv) {
     }
     TextReader input = openTextInput("");
     TextWriter output = createTextOutput("");
-    combineLines(settings, input, output);
-    output.close();
-    return 0;
+    return refusingLongLines(toolInfo(ToolId::combine).program, [&] {
+      combineLines(settings, input, output);
+      output.close();
+      return 0;
+    });
   });
 }
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 #include "platform/file_handle.h"
 
@@ -65,8 +66,18 @@ int runTool(int argc, char** argv, const ToolInfo& info, const ToolBody& body) {
       if (info.directiveFailureExits1 && error.number() != kReadError) return 1;
       throw;
     }
-    return body(record, directiveName);
+    return refusingLongLines(info.program, [&] { return body(record, directiveName); });
   });
+}
+
+int refusingLongLines(std::string_view program, const std::function<int()>& body) {
+  try {
+    return body();
+  } catch (const LineTooLong& error) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), error.what());
+    return 1;
+  }
 }
 
 bool openToolInput(const ToolInfo& info, const std::string& name, TextReader& reader) {

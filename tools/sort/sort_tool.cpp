@@ -48,7 +48,7 @@ class SortRun {
       : record_(record), engine_(engine), item_(static_cast<size_t>(std::max<int>(record.recordSize, 0))) {}
 
   int execute(size_t memoryBudget) {
-    const LineOrder order(record_.keys);
+    const LineOrder order(record_.keys, item_.size());
     const SortResult result = engine_.run(
         record_.recordSize, [this] { readInput(); }, order, [this] { writeOutput(); }, memoryBudget);
     if (refused_) {
@@ -136,10 +136,10 @@ class SortRun {
           while (!engine_.atEnd()) engine_.get(item_.data());
           return;
         }
-        output.writeLine(itemLine(item_.data()));
+        output.writeLine(itemLine(item_.data(), item_.size()));
         output.flush();
       } else {
-        output.writeLine(itemLine(item_.data()));
+        output.writeLine(itemLine(item_.data(), item_.size()));
       }
     }
   }
@@ -155,12 +155,23 @@ class SortRun {
 }  // namespace
 
 void packLine(std::string_view line, std::span<uint8_t> item) {
-  item[0] = static_cast<uint8_t>(line.size());
   std::memcpy(item.data() + 1, line.data(), line.size());
   std::fill(item.begin() + 1 + static_cast<std::ptrdiff_t>(line.size()), item.end(), uint8_t{0});
+  const size_t spare = item.size() - 1 - line.size();
+  if (line.size() <= kLongestInLengthByte) {
+    item[0] = static_cast<uint8_t>(line.size());
+  } else if (spare == 0) {
+    item[0] = kLineFillsItem;
+  } else if (spare == 1) {
+    item[0] = kLineLeavesOneByte;
+  } else {
+    item[0] = kSpareCountAtEnd;
+    item[item.size() - 2] = static_cast<uint8_t>(spare);
+    item[item.size() - 1] = static_cast<uint8_t>(spare >> 8);
+  }
 }
 
-LineOrder::LineOrder(const std::vector<SortKey>& keys) {
+LineOrder::LineOrder(const std::vector<SortKey>& keys, size_t itemSize) : itemSize_(itemSize) {
   for (const SortKey& key : keys) keys_.push_back({key.start, key.length, key.ascending()});
 }
 
