@@ -120,6 +120,8 @@ TEST(JoinProgram, FieldsAndBlanks) {
       {"no output fields", "1aa\r\n5aa\r\n", {}, {}, "\r\n\r\n"},
       {"joined line kept past 255", longA + "\r\n", {{1, 200}}, {{1, 200}},
        longA.substr(0, 200) + lineB.substr(0, 200) + "\r\n"},
+      {"fields across column 255 of long lines", "5" + std::string(4999, 'a') + "\r\n", {{250, 10}, {1, 255}},
+       {{250, 10}}, std::string(10, 'a') + "5" + std::string(254, 'a') + std::string(10, 'b') + "\r\n"},
   };
   for (const auto& c : cases) {
     TempDir dir;

@@ -88,6 +88,9 @@ TEST(SortProgram, LinesInKeyOrder) {
       {"smallest record size", {asc(1, 1)}, 2, "b\r\na\r\n\r\n", "\r\na\r\nb\r\n"},
       {"a 300-character line kept whole", {asc(1, 1)}, 301, "s\r\n" + line300 + "\r\na",
        "a\r\n" + line300 + "\r\ns\r\n"},
+      {"lines of 311 and 5,000 characters kept whole", {asc(1, 1)}, 5001,
+       "s\r\n" + std::string(5000, 'r') + "\r\n" + std::string(311, 'p') + "\na",
+       "a\r\n" + std::string(311, 'p') + "\r\n" + std::string(5000, 'r') + "\r\ns\r\n"},
   };
   for (const auto& c : cases) {
     TempDir dir;
