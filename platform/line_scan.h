@@ -1,7 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -16,57 +17,57 @@ inline constexpr char kEndOfFile = 26;
 
 inline bool isLineStop(char c) { return c == kCarriageReturn || c == kLineFeed || c == kEndOfFile; }
 
-// The first CR, LF or Ctrl+Z in [from, to), or `to`: one byte at a time.
-inline const char* findLineStopBytewise(const char* from, const char* to) {
-  while (from < to && !isLineStop(*from)) ++from;
-  return from;
-}
+// A map of where the stop bytes lie in a block of text: bit i % 64 of word
+// i / 64 is set when byte i is CR, LF or Ctrl+Z. One pass over a freshly
+// read buffer marks every stop in it, so that finding the end of each line
+// afterwards costs a few word tests instead of a look at every byte.
+inline size_t stopMapWords(size_t size) { return (size + 63) / 64; }
 
-// The same, eight bytes at a time in a machine word: a byte equal to a stop
-// byte becomes zero after the exclusive or, and the carry test below finds
-// zero bytes without false alarms before the first real one.
-inline const char* findLineStopWordwise(const char* from, const char* to) {
-  constexpr uint64_t kOnes = 0x0101010101010101u;
-  constexpr uint64_t kHighs = 0x8080808080808080u;
-  const auto hasZeroByte = [](uint64_t word) { return (word - kOnes) & ~word & kHighs; };
-  while (to - from >= 8) {
-    uint64_t word;
-    std::memcpy(&word, from, sizeof word);
-    if (hasZeroByte(word ^ (kOnes * kCarriageReturn)) | hasZeroByte(word ^ (kOnes * kLineFeed)) |
-        hasZeroByte(word ^ (kOnes * kEndOfFile)))
-      break;  // the stop is in these eight bytes
-    from += 8;
-  }
-  return findLineStopBytewise(from, to);
+// Marks the stops of `data[0, size)` in `map` (stopMapWords(size) words),
+// one byte at a time.
+inline void markLineStopsBytewise(const char* data, size_t size, uint64_t* map) {
+  for (size_t word = 0; word < stopMapWords(size); ++word) map[word] = 0;
+  for (size_t i = 0; i < size; ++i)
+    if (isLineStop(data[i])) map[i / 64] |= uint64_t{1} << (i % 64);
 }
 
 #if defined(__SSE2__)
-// The same, sixteen bytes at a time with the processor's vector compares.
-inline const char* findLineStopVector(const char* from, const char* to) {
-  const __m128i carriageReturns = _mm_set1_epi8(kCarriageReturn);
-  const __m128i lineFeeds = _mm_set1_epi8(kLineFeed);
-  const __m128i endsOfFile = _mm_set1_epi8(kEndOfFile);
-  while (to - from >= 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-    const __m128i stops = _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturns), _mm_cmpeq_epi8(bytes, lineFeeds)),
-        _mm_cmpeq_epi8(bytes, endsOfFile));
-    const int mask = _mm_movemask_epi8(stops);
-    if (mask != 0) return from + __builtin_ctz(static_cast<unsigned>(mask));
-    from += 16;
-  }
-  return findLineStopBytewise(from, to);
+// The stops among 16 bytes as 16 bits, with the processor's vector compares.
+inline uint64_t stopBits16(const char* bytes) {
+  const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+  const __m128i stops = _mm_or_si128(
+      _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(kCarriageReturn)), _mm_cmpeq_epi8(chunk, _mm_set1_epi8(kLineFeed))),
+      _mm_cmpeq_epi8(chunk, _mm_set1_epi8(kEndOfFile)));
+  return static_cast<uint16_t>(_mm_movemask_epi8(stops));
 }
 #endif
 
-// The first CR, LF or Ctrl+Z in [from, to), or `to`, by the fastest scan
-// this machine has.
-inline const char* findLineStop(const char* from, const char* to) {
+// The same, 64 bytes at a time where the processor has vector compares; the
+// bytes of a last partial word one at a time.
+inline void markLineStops(const char* data, size_t size, uint64_t* map) {
+  size_t done = 0;
 #if defined(__SSE2__)
-  return findLineStopVector(from, to);
-#else
-  return findLineStopWordwise(from, to);
+  for (; done + 64 <= size; done += 64) {
+    const char* block = data + done;
+    map[done / 64] = stopBits16(block) | stopBits16(block + 16) << 16 | stopBits16(block + 32) << 32 |
+                     stopBits16(block + 48) << 48;
+  }
 #endif
+  markLineStopsBytewise(data + done, size - done, map + done / 64);
+}
+
+// The first marked stop at or after `from` in a block of `size` bytes, or
+// `size` when there is none.
+inline size_t nextLineStop(const uint64_t* map, size_t from, size_t size) {
+  if (from >= size) return size;
+  size_t word = from / 64;
+  uint64_t bits = map[word] & (~uint64_t{0} << (from % 64));
+  const size_t words = stopMapWords(size);
+  while (bits == 0) {
+    if (++word == words) return size;
+    bits = map[word];
+  }
+  return word * 64 + static_cast<size_t>(std::countr_zero(bits));
 }
 
 }  // namespace ledgra

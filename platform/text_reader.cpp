@@ -75,7 +75,7 @@ std::unique_ptr<ByteSource> memorySource(std::string bytes) {
 }
 
 TextReader::TextReader(std::unique_ptr<ByteSource> source, size_t bufferSize)
-    : source_(std::move(source)), buffer_(bufferSize < 1 ? 1 : bufferSize) {}
+    : source_(std::move(source)), buffer_(bufferSize < 1 ? 1 : bufferSize), stopMap_(stopMapWords(buffer_.size())) {}
 
 bool TextReader::fill() {
   if (sawEndOfFile_) return false;
@@ -83,6 +83,7 @@ bool TextReader::fill() {
   pos_ = 0;
   end_ = source_->read(buffer_.data(), buffer_.size());
   if (end_ == 0) sawEndOfFile_ = true;
+  markLineStops(buffer_.data(), end_, stopMap_.data());
   return end_ > 0;
 }
 
@@ -113,7 +114,7 @@ bool TextReader::nextLine(std::string_view& line) {
   if (atEnd()) return false;
   const uint64_t start = position();
   const char* data = buffer_.data();
-  const size_t stop = static_cast<size_t>(findLineStop(data + pos_, data + end_) - data);
+  const size_t stop = nextLineStop(stopMap_.data(), pos_, end_);
   // A line whose end lies in the buffer is shown where it is; a CR that is
   // the buffer's last byte needs a refill to see a LF after it, and that
   // refill would overwrite the line.
@@ -142,7 +143,7 @@ std::string_view TextReader::readSpanningLine(uint64_t start) {
   longLine_.clear();
   for (;;) {
     const char* data = buffer_.data();
-    const size_t stop = static_cast<size_t>(findLineStop(data + pos_, data + end_) - data);
+    const size_t stop = nextLineStop(stopMap_.data(), pos_, end_);
     if (longLine_.size() + (stop - pos_) > lineLimit_) refuseLine(start);
     longLine_.append(data + pos_, stop - pos_);
     pos_ = stop;

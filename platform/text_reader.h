@@ -82,14 +82,17 @@ class TextReader {
 
   std::unique_ptr<ByteSource> source_;
   std::vector<char> buffer_;
+  std::vector<uint64_t> stopMap_;  // where the line ends in buffer_ lie
   uint64_t bufferStart_ = 0;  // source offset of buffer_[0]
   size_t pos_ = 0;
   size_t end_ = 0;
   bool sawEndOfFile_ = false;  // Ctrl+Z or physical end reached
+  // Kept apart in memory: stored side by side, the compiler joins their
+  // updates into one wide store that the next line's reads wait for.
+  uint64_t countedUpTo_ = 0;   // the position after the last counted line
   std::string longLine_;       // a line that did not fit in the buffer
   size_t lineLimit_ = kMaxLine;
   uint64_t linesCounted_ = 0;  // lines read from the start, for messages
-  uint64_t countedUpTo_ = 0;   // the position after the last of them
 };
 
 // Opens a text file for reading; an empty name reads standard input.

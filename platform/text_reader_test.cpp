@@ -193,20 +193,25 @@ TEST(TextReader, NextLineShowsTheSameLinesAsReadLine) {
   }
 }
 
-// The scans many bytes at a time find the same first stop as the plain one,
-// wherever it lies and whatever bytes precede it.
-TEST(LineScan, EveryScanFindsTheFirstStop) {
+// The map made 64 bytes at a time marks the same stops as the plain one,
+// and the next stop found in it is the first stop byte at or after any place.
+TEST(LineScan, TheStopMapFindsEveryFirstStop) {
   std::mt19937 random(5);
   const char alphabet[] = {'a', ' ', '\t', '\x80', '\xff', '\0', 9, 11, 12, 14, 25, 27, 13, 10, 26};
   for (int round = 0; round < 2000; ++round) {
-    std::string text(random() % 70, 'a');
+    std::string text(random() % 300, 'a');
     const size_t stopsFrom = random() % 3 == 0 ? 12 : sizeof alphabet;  // some texts have no stop
     for (char& c : text) c = alphabet[random() % stopsFrom];
-    const char* from = text.data();
-    const char* to = text.data() + text.size();
-    const char* expected = findLineStopBytewise(from, to);
-    EXPECT_EQ(findLineStopWordwise(from, to), expected) << round;
-    EXPECT_EQ(findLineStop(from, to), expected) << round;
+    std::vector<uint64_t> fast(stopMapWords(text.size()) + 1, ~uint64_t{0});
+    std::vector<uint64_t> plain(fast.size(), ~uint64_t{0});
+    markLineStops(text.data(), text.size(), fast.data());
+    markLineStopsBytewise(text.data(), text.size(), plain.data());
+    ASSERT_EQ(fast, plain) << round;
+    for (size_t from = 0; from <= text.size(); ++from) {
+      size_t expected = from;
+      while (expected < text.size() && !isLineStop(text[expected])) ++expected;
+      ASSERT_EQ(nextLineStop(fast.data(), from, text.size()), expected) << round << " from " << from;
+    }
   }
 }
 
