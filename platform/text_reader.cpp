@@ -35,7 +35,6 @@ class FileSource : public ByteSource {
   std::string displayName() const override { return name_.empty() ? "standard input" : name_; }
 
  private:
-
   FileHandle handle_;
   std::string name_;
 };

@@ -54,6 +54,9 @@ class TextReader {
   // The same without a copy: `line` shows the line in the reader's own
   // memory and stays valid until the next call on this reader.
   bool nextLine(std::string_view& line);
+  // Lowers the longest line accepted below kMaxLine, so that tests can reach
+  // the refusal with small inputs.
+  void setLineLimit(size_t limit) { lineLimit_ = limit; }
   // Starts reading again from the first line.
   void rewind();
   // The byte offset in the source of the next unread character: the buffer's
@@ -63,9 +66,6 @@ class TextReader {
   // buffer's size that holds it is read again, unless the buffer still holds
   // that byte.
   void seek(uint64_t offset);
-  // Lowers the longest line accepted below kMaxLine, so that tests can reach
-  // the refusal with small inputs.
-  void setLineLimit(size_t limit) { lineLimit_ = limit; }
 
  private:
   bool fill();
