@@ -6,7 +6,10 @@ source "$(dirname "$0")/lib.sh"
 [ -x "$BIN/ZvSum" ] || { echo "build first: make" >&2; exit 1; }
 AWK=${AWK:-$(command -v mawk || command -v awk)}
 bench_sizes "$@"
-program='{ a += substr($0, 6, 3); b += substr($0, 47, 9) } END { printf "%d %.2f \r\n", a, b }'
+# ZvSum's integer totals wrap around as 32-bit numbers; awk's are reduced
+# the same way once, at the end.
+program='{ a += substr($0, 6, 3); b += substr($0, 47, 9) }
+  END { a %= 4294967296; if (a >= 2147483648) a -= 4294967296; printf "%d %.2f \r\n", a, b }'
 echo "ZvSum (columns 6-8 integer, 47-55 real) against $(basename "$AWK")"
 pair_header ZvSum "$(basename "$AWK")"
 for n in $SIZES; do

@@ -13,16 +13,6 @@
 namespace ledgra {
 namespace {
 
-class StringSink : public ByteSink {
- public:
-  explicit StringSink(std::string& out) : out_(out) {}
-  void write(const char* data, size_t size) override { out_.append(data, size); }
-  void close() override {}
-
- private:
-  std::string& out_;
-};
-
 struct RefusalCase {
   ToolId tool;
   std::function<void(TextReader&, TextWriter&)> process;
@@ -50,7 +40,7 @@ TEST(LongLines, LineAboveTheLimitEndsTheToolWithItsNumber) {
       ::testing::internal::CaptureStderr();
       int exitCode = 0;
       {
-        TextWriter output(std::make_unique<StringSink>(written));
+        TextWriter output(stringSink(written));
         exitCode = refusingLongLines(toolInfo(c.tool).program, [&] {
           c.process(input, output);
           return 0;
