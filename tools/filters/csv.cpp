@@ -17,13 +17,16 @@ void appendQuoted(std::string& out, std::string_view text) {
 void appendNumber(std::string& out, std::string_view text) {
   text = trim(text);
   text = text.substr(0, text.find(' '));
-  // The sign goes first, then the text between the commas piece by piece.
+  // A minus that ends the word once its commas are gone goes first.
   if (const size_t last = text.find_last_not_of(','); last != std::string_view::npos && text[last] == '-') {
     out += '-';
     text = text.substr(0, last);
   }
-  for (size_t comma; (comma = text.find(',')) != std::string_view::npos; text.remove_prefix(comma + 1))
+  // The pieces between the commas go out one after another.
+  for (size_t comma = text.find(','); comma != std::string_view::npos; comma = text.find(',')) {
     out.append(text.substr(0, comma));
+    text.remove_prefix(comma + 1);
+  }
   out.append(text);
   out += ',';
 }
