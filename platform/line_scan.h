@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -31,6 +32,33 @@ inline void markLineStopsBytewise(const char* data, size_t size, uint64_t* map) 
     if (isLineStop(data[i])) map[i / 64] |= uint64_t{1} << (i % 64);
 }
 
+// The stops among the eight bytes of a word as eight bits, portably: a
+// byte equal to a stop byte becomes zero after the exclusive or, the carry
+// test marks exactly the zero bytes in their top bits, and the multiply
+// gathers those eight bits into the top byte.
+inline uint64_t stopBits8(const char* bytes) {
+  constexpr uint64_t kOnes = 0x0101010101010101u;
+  constexpr uint64_t kLows = 0x7f7f7f7f7f7f7f7fu;
+  uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  const auto zeroBytes = [](uint64_t x) { return ~(((x & kLows) + kLows) | x | kLows); };
+  const uint64_t stops = zeroBytes(word ^ (kOnes * kCarriageReturn)) | zeroBytes(word ^ (kOnes * kLineFeed)) |
+                         zeroBytes(word ^ (kOnes * kEndOfFile));
+  return ((stops >> 7) * 0x0102040810204080u) >> 56;
+}
+
+// The same, 64 bytes at a time in words.
+inline void markLineStopsWordwise(const char* data, size_t size, uint64_t* map) {
+  size_t done = 0;
+  for (; done + 64 <= size; done += 64) {
+    uint64_t bits = 0;
+    for (size_t k = 0; k < 8; ++k) bits |= stopBits8(data + done + 8 * k) << (8 * k);
+    map[done / 64] = bits;
+  }
+  markLineStopsBytewise(data + done, size - done, map + done / 64);
+}
+
 #if defined(__SSE2__)
 // The stops among 16 bytes as 16 bits, with the processor's vector compares.
 inline uint64_t stopBits16(const char* bytes) {
@@ -42,18 +70,20 @@ inline uint64_t stopBits16(const char* bytes) {
 }
 #endif
 
-// The same, 64 bytes at a time where the processor has vector compares; the
-// bytes of a last partial word one at a time.
+// The same with the processor's vector compares where it has them, else
+// in words; the bytes of a last partial block one at a time.
 inline void markLineStops(const char* data, size_t size, uint64_t* map) {
-  size_t done = 0;
 #if defined(__SSE2__)
+  size_t done = 0;
   for (; done + 64 <= size; done += 64) {
     const char* block = data + done;
     map[done / 64] = stopBits16(block) | stopBits16(block + 16) << 16 | stopBits16(block + 32) << 32 |
                      stopBits16(block + 48) << 48;
   }
-#endif
   markLineStopsBytewise(data + done, size - done, map + done / 64);
+#else
+  markLineStopsWordwise(data, size, map);
+#endif
 }
 
 // The first marked stop at or after `from` in a block of `size` bytes, or

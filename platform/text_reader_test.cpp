@@ -193,8 +193,9 @@ TEST(TextReader, NextLineShowsTheSameLinesAsReadLine) {
   }
 }
 
-// The map made 64 bytes at a time marks the same stops as the plain one,
-// and the next stop found in it is the first stop byte at or after any place.
+// The maps made 64 bytes at a time, in vectors and in words, mark the same
+// stops as the plain one, and the next stop found in the map is the first
+// stop byte at or after any place.
 TEST(LineScan, TheStopMapFindsEveryFirstStop) {
   std::mt19937 random(5);
   const char alphabet[] = {'a', ' ', '\t', '\x80', '\xff', '\0', 9, 11, 12, 14, 25, 27, 13, 10, 26};
@@ -203,10 +204,13 @@ TEST(LineScan, TheStopMapFindsEveryFirstStop) {
     const size_t stopsFrom = random() % 3 == 0 ? 12 : sizeof alphabet;  // some texts have no stop
     for (char& c : text) c = alphabet[random() % stopsFrom];
     std::vector<uint64_t> fast(stopMapWords(text.size()) + 1, ~uint64_t{0});
+    std::vector<uint64_t> words(fast.size(), ~uint64_t{0});
     std::vector<uint64_t> plain(fast.size(), ~uint64_t{0});
     markLineStops(text.data(), text.size(), fast.data());
+    markLineStopsWordwise(text.data(), text.size(), words.data());
     markLineStopsBytewise(text.data(), text.size(), plain.data());
     ASSERT_EQ(fast, plain) << round;
+    ASSERT_EQ(words, plain) << round;
     for (size_t from = 0; from <= text.size(); ++from) {
       size_t expected = from;
       while (expected < text.size() && !isLineStop(text[expected])) ++expected;
