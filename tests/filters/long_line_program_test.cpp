@@ -32,8 +32,8 @@ std::string keyedLine(int key, size_t length) {
   return line.substr(0, length);
 }
 
-// 80-, 311- and 5,000-character lines with CR LF, LF and CR ends; the
-// long ones end where a 64 KB or 4 KB read would not.
+// 80-, 311- and 5,000-character lines with CR LF, LF and CR ends, about
+// 80 KB in all, so that a line crosses the end of the tools' first read.
 struct LongLineInput {
   std::string bytes;
   std::vector<std::string> lines;
@@ -43,9 +43,11 @@ LongLineInput longLineInput() {
   LongLineInput input;
   const char* ends[] = {"\r\n", "\n", "\r"};
   int key = 0;
-  for (size_t length : {80, 311, 5000, 80, 5000, 311, 311, 80}) {
-    input.lines.push_back(keyedLine(++key, length));
-    input.bytes += input.lines.back() + ends[key % 3];
+  for (int round = 0; round < 7; ++round) {
+    for (size_t length : {80, 311, 5000, 80, 5000, 311, 311, 80}) {
+      input.lines.push_back(keyedLine(++key, length));
+      input.bytes += input.lines.back() + ends[key % 3];
+    }
   }
   return input;
 }
