@@ -8,6 +8,7 @@
 
 #include "tools/frame/records/csv_record.h"
 #include "tools/frame/records/calc_record.h"
+#include "tools/frame/records/count_multiples_record.h"
 #include "tools/frame/records/cut_record.h"
 #include "tools/frame/records/delete_multiples_record.h"
 #include "tools/frame/records/find_record.h"
@@ -30,6 +31,11 @@ RecordBytes cutRecord(const std::string& input, const std::string& output) {
 // Runs of equal keys in columns 1-8.
 RecordBytes deleteMultiplesRecord(const std::string& input, const std::string& output) {
   return ledgra::DeleteMultiplesRecord{input, output, {{1, 8}}}.encode();
+}
+
+// The same runs counted, each written as its whole first line and the count.
+RecordBytes countMultiplesRecord(const std::string& input, const std::string& output) {
+  return ledgra::CountMultiplesRecord{input, output, true, {{1, 8}}}.encode();
 }
 
 // Number, name, city and amount of the fixed-column benchmark file.
@@ -95,6 +101,7 @@ RecordBytes sortRecord(const std::string& input, const std::string& output, int1
 const std::map<std::string, MakeRecord> kRecords = {
     {"cut", cutRecord},
     {"delm", deleteMultiplesRecord},
+    {"cntm", countMultiplesRecord},
     {"csv", csvRecord},
     {"calc", calcRecord},
     {"find", findRecord},

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# ZvComb joining every three lines against paste -d on the shared
-# 1,000,000-line fixed-column file.
+# ZvComb 3 , against paste -d, - - - on the same fixed-column file of
+# 80-character lines. Sizes as arguments or in SIZES (10k, 100k, 1m, 10m or
+# numbers of lines; 1,000,000 by default); RUNS alternated pairs.
 source "$(dirname "$0")/lib.sh"
 [ -x "$BIN/ZvComb" ] || { echo "build first: make" >&2; exit 1; }
-bench_data
-runs=${RUNS:-5}
-measure "ZvComb 3 ," "$runs" "'$BIN/ZvComb' 3 , < '$DATA' > '$WORK/comb-zvcomb.out'"
-ours=$MEDIAN
-measure "paste -d, - - -" "$runs" "paste -d, - - - < '$DATA' > '$WORK/comb-paste.out'"
-theirs=$MEDIAN
-echo "ratio ZvComb / paste: $(ratio "$ours" "$theirs")"
+bench_sizes "$@"
+echo "ZvComb 3 , against paste -d, - - -"
+pair_header ZvComb paste
+for n in $SIZES; do
+  bench_data "$n"
+  pair_row "$n" "'$BIN/ZvComb' 3 , < '$DATA' > '$WORK/comb-zvcomb.out'" \
+    "paste -d, - - - < '$DATA' > '$WORK/comb-paste.out'"
+  if [ -n "${REF_BIN:-}" ]; then
+    "$REF_BIN/ZvComb" 3 , <"$DATA" >"$WORK/comb-reference.out"
+    same_bytes "$WORK/comb-zvcomb.out" "$WORK/comb-reference.out"
+  fi
+done

@@ -1,23 +1,11 @@
 #!/usr/bin/env bash
-# ZvCSV against an awk program writing the same comma-delimited lines, on a
-# 1,000,000-line fixed-column file with amounts like "1,234.50-".
+# ZvCSV against awk writing the same CSV from a fixed-column file of
+# 80-character lines with amounts like "1,234.56-". Sizes as arguments or in
+# SIZES (10k, 100k, 1m, 10m or numbers of lines; 1,000,000 by default); RUNS
+# alternated pairs, the ratio their median.
 source "$(dirname "$0")/lib.sh"
 [ -x "$BIN/ZvCSV" ] || { echo "build first: make" >&2; exit 1; }
-data=$WORK/csv-input.txt
-if [ ! -f "$data" ]; then
-  awk 'BEGIN { srand(3); for (i = 0; i < 1000000; i++) {
-    amount = int(rand() * 10000000) / 100
-    text = sprintf("%.2f", amount)
-    if (amount >= 1000) text = int(amount / 1000) "," substr(text, length(text) - 5)
-    if (rand() < 0.3) text = text "-"
-    printf "%08d %-20s %-15s %10s XYZ\r\n", i, "  name " int(rand() * 9999), "city" int(rand() * 99), text } }' >"$data"
-fi
-small=$WORK/csv-input-100k.txt
-head -n 100000 "$data" >"$small"
-directives="$BIN/../test-bin/bench_directives"
-"$directives" csv "$data" "$WORK/csv-zvcsv.out" "$WORK/csv.cv"
-"$directives" csv "$small" "$WORK/csv-zvcsv-100k.out" "$WORK/csv-100k.cv"
-# The same four fields: numeric 1-8, trimmed alpha 10-29, alpha 31-45, numeric 47-56.
+bench_sizes "$@"
 cat >"$WORK/csv.awk" <<'AWK'
 function trim(s) { sub(/^[\001- ]+/, "", s); sub(/[\001- ]+$/, "", s); return s }
 function number(s) {
@@ -28,11 +16,21 @@ function number(s) {
 BEGIN { ORS = "\r\n"; q = "\"" }
 { print number(substr($0, 1, 8)) "," q trim(substr($0, 10, 20)) q "," q substr($0, 31, 15) q "," number(substr($0, 47, 10)) }
 AWK
-runs=${RUNS:-5}
-measure "ZvCSV (100,000 lines, for the peak)" 1 "'$BIN/ZvCSV' '$WORK/csv-100k.cv'"
-measure "ZvCSV (4 fields)" "$runs" "'$BIN/ZvCSV' '$WORK/csv.cv'"
-ours=$MEDIAN
-measure "awk (same CSV)" "$runs" "awk -f '$WORK/csv.awk' '$data' > '$WORK/csv-awk.out'"
-theirs=$MEDIAN
-cmp -s "$WORK/csv-zvcsv.out" "$WORK/csv-awk.out" || echo "warning: ZvCSV and awk differ" >&2
-echo "ratio ZvCSV / awk: $(ratio "$ours" "$theirs")"
+echo "ZvCSV (4 fields) against awk writing the same CSV"
+pair_header ZvCSV awk
+for n in $SIZES; do
+  data=$WORK/csv-input-$n.txt
+  if [ ! -f "$data" ]; then
+    awk -v n="$n" 'BEGIN { srand(3); for (i = 0; i < n; i++) {
+      amount = int(rand() * 10000000) / 100
+      text = sprintf("%.2f", amount)
+      if (amount >= 1000) text = int(amount / 1000) "," substr(text, length(text) - 5)
+      if (rand() < 0.3) text = text "-"
+      printf "%08d %-20s %-15s %10s XYZ %-19s\r\n", i, "  name " int(rand() * 9999), "city" int(rand() * 99), text,
+        "note" int(rand() * 99999) } }' >"$data"
+  fi
+  "$BIN/../test-bin/bench_directives" csv "$data" "$WORK/csv-zvcsv.out" "$WORK/csv.cv"
+  pair_row "$n" "'$BIN/ZvCSV' '$WORK/csv.cv'" "awk -f '$WORK/csv.awk' '$data' > '$WORK/csv-awk.out'"
+  same_bytes "$WORK/csv-zvcsv.out" "$WORK/csv-awk.out"
+  reference_check ZvCSV csv "$data" "$WORK/csv-zvcsv.out"
+done

@@ -16,6 +16,12 @@ function(ledgra_program)
       VERBATIM)
     install(CODE "file(CREATE_LINK ${P_NAME} \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/${P_LINK}\" SYMBOLIC)")
   endif()
+  # Scripts start the tools many times over: with the C++ run-time library
+  # linked in, a start costs half as much (no shared library to load and
+  # relocate). The tests keep the shared one, which GoogleTest also uses.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_link_options(${P_NAME} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
 endfunction()
 
 # ledgra_unit_tests(NAME <test binary> SOURCES <tests...> LIBS <libs...>)

@@ -6,14 +6,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/line_scan.h"
 #include "platform/runtime_error.h"
 
 namespace ledgra {
 namespace {
-
-constexpr char kCarriageReturn = 13;
-constexpr char kLineFeed = 10;
-constexpr char kEndOfFile = 26;
 
 class FileSource : public ByteSource {
  public:
@@ -35,9 +32,9 @@ class FileSource : public ByteSource {
       throwFileError(errno, displayName());
   }
 
- private:
-  std::string displayName() const { return name_.empty() ? "standard input" : name_; }
+  std::string displayName() const override { return name_.empty() ? "standard input" : name_; }
 
+ private:
   FileHandle handle_;
   std::string name_;
 };
@@ -59,20 +56,14 @@ class MemorySource : public ByteSource {
   size_t pos_ = 0;
 };
 
-// Marks the bytes that end a line or the file.
-struct StopTable {
-  bool stops[256] = {};
-  constexpr StopTable() {
-    stops[static_cast<unsigned char>(kCarriageReturn)] = true;
-    stops[static_cast<unsigned char>(kLineFeed)] = true;
-    stops[static_cast<unsigned char>(kEndOfFile)] = true;
-  }
-};
-constexpr StopTable kStops;
-
 }  // namespace
 
 void ByteSource::seek(uint64_t) { throw RuntimeError(kReadError, "input cannot seek"); }
+
+LineTooLong::LineTooLong(const std::string& fileName, uint64_t lineNumber, size_t limit)
+    : RuntimeError(kReadError, (lineNumber > 0 ? "line " + std::to_string(lineNumber) : std::string("a line")) +
+                                   " of " + fileName + " is longer than " + std::to_string(limit) +
+                                   " characters") {}
 
 std::unique_ptr<ByteSource> fileSource(FileHandle handle, std::string name) {
   return std::make_unique<FileSource>(std::move(handle), std::move(name));
@@ -83,7 +74,7 @@ std::unique_ptr<ByteSource> memorySource(std::string bytes) {
 }
 
 TextReader::TextReader(std::unique_ptr<ByteSource> source, size_t bufferSize)
-    : source_(std::move(source)), buffer_(bufferSize < 1 ? 1 : bufferSize) {}
+    : source_(std::move(source)), buffer_(bufferSize < 1 ? 1 : bufferSize), stopMap_(stopMapWords(buffer_.size())) {}
 
 bool TextReader::fill() {
   if (sawEndOfFile_) return false;
@@ -91,6 +82,7 @@ bool TextReader::fill() {
   pos_ = 0;
   end_ = source_->read(buffer_.data(), buffer_.size());
   if (end_ == 0) sawEndOfFile_ = true;
+  markLineStops(buffer_.data(), end_, stopMap_.data());
   return end_ > 0;
 }
 
@@ -110,24 +102,69 @@ void TextReader::skipLineFeedAfterCarriageReturn() {
   if (buffer_[pos_] == kLineFeed) ++pos_;
 }
 
-bool TextReader::readLine(std::string& line) {
-  line.clear();
+void TextReader::passLineEnd() {
+  const char stopChar = buffer_[pos_];
+  if (stopChar == kEndOfFile) return;  // left in place: atEnd sees it
+  ++pos_;
+  if (stopChar == kCarriageReturn) skipLineFeedAfterCarriageReturn();
+}
+
+bool TextReader::nextLine(std::string_view& line) {
   if (atEnd()) return false;
-  for (;;) {
-    if (pos_ == end_ && !fill()) return true;
-    const char* data = buffer_.data();
-    size_t stop = pos_;
-    while (stop < end_ && !kStops.stops[static_cast<unsigned char>(data[stop])]) ++stop;
-    const size_t room = kMaxLine - line.size();
-    line.append(data + pos_, std::min(room, stop - pos_));
+  const uint64_t start = position();
+  const char* data = buffer_.data();
+  const size_t stop = nextLineStop(stopMap_.data(), pos_, end_);
+  // A line whose end lies in the buffer is shown where it is; a CR that is
+  // the buffer's last byte needs a refill to see a LF after it, and that
+  // refill would overwrite the line.
+  if (stop + 1 < end_ || (stop + 1 == end_ && data[stop] != kCarriageReturn)) {
+    line = std::string_view(data + pos_, stop - pos_);
     pos_ = stop;
-    if (stop == end_) continue;
-    const char stopChar = data[stop];
-    if (stopChar == kEndOfFile) return true;  // left in place: atEnd sees it
-    ++pos_;
-    if (stopChar == kCarriageReturn) skipLineFeedAfterCarriageReturn();
-    return true;
+    passLineEnd();
+  } else {
+    line = readSpanningLine(start);
   }
+  countLine(start, line.size());
+  return true;
+}
+
+bool TextReader::readLine(std::string& line) {
+  std::string_view view;
+  if (!nextLine(view)) {
+    line.clear();
+    return false;
+  }
+  line.assign(view);
+  return true;
+}
+
+std::string_view TextReader::readSpanningLine(uint64_t start) {
+  longLine_.clear();
+  for (;;) {
+    const char* data = buffer_.data();
+    const size_t stop = nextLineStop(stopMap_.data(), pos_, end_);
+    if (longLine_.size() + (stop - pos_) > lineLimit_) refuseLine(start);
+    longLine_.append(data + pos_, stop - pos_);
+    pos_ = stop;
+    if (stop < end_) {
+      passLineEnd();
+      return longLine_;
+    }
+    if (!fill()) return longLine_;
+  }
+}
+
+void TextReader::countLine(uint64_t start, size_t length) {
+  if (length > lineLimit_) refuseLine(start);
+  if (start != countedUpTo_) return;
+  ++linesCounted_;
+  countedUpTo_ = position();
+}
+
+void TextReader::refuseLine(uint64_t start) const {
+  // Only a line read in order from the start has a known number.
+  const uint64_t lineNumber = start == countedUpTo_ ? linesCounted_ + 1 : 0;
+  throw LineTooLong(source_->displayName(), lineNumber, lineLimit_);
 }
 
 void TextReader::rewind() {
@@ -135,6 +172,7 @@ void TextReader::rewind() {
   bufferStart_ = 0;
   pos_ = end_ = 0;
   sawEndOfFile_ = false;
+  linesCounted_ = countedUpTo_ = 0;
 }
 
 void TextReader::seek(uint64_t offset) {

@@ -39,11 +39,23 @@ class FileSink : public ByteSink {
   std::string name_;
 };
 
+class StringSink : public ByteSink {
+ public:
+  explicit StringSink(std::string& bytes) : bytes_(bytes) {}
+  void write(const char* data, size_t size) override { bytes_.append(data, size); }
+  void close() override {}
+
+ private:
+  std::string& bytes_;
+};
+
 }  // namespace
 
 std::unique_ptr<ByteSink> fileSink(FileHandle handle, std::string name) {
   return std::make_unique<FileSink>(std::move(handle), std::move(name));
 }
+
+std::unique_ptr<ByteSink> stringSink(std::string& bytes) { return std::make_unique<StringSink>(bytes); }
 
 TextWriter::TextWriter(std::unique_ptr<ByteSink> sink, size_t bufferSize)
     : sink_(std::move(sink)), buffer_(std::max<size_t>(bufferSize, 16)) {}

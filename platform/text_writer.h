@@ -20,6 +20,8 @@ class ByteSink {
 };
 
 std::unique_ptr<ByteSink> fileSink(FileHandle handle, std::string name);
+// Appends everything written to `bytes`, which must outlive the sink.
+std::unique_ptr<ByteSink> stringSink(std::string& bytes);
 
 // Buffered text output; every line ends with CR LF. Writes are checked when
 // the buffer goes out and when the file is closed.

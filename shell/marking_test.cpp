@@ -104,6 +104,30 @@ TEST_F(MarkingWithInput, EscCancels) {
   EXPECT_FALSE(mark());
 }
 
+// The sample is the whole first line; its marks stop at column 255, the
+// last a record can name, and the next line follows the long one.
+TEST_F(MarkingTest, ALongSampleIsReadWholeAndMarkedUpToColumn255) {
+  const std::string longLine = std::string(254, 'v') + std::string(4746, 'w');
+  dir().write("long.txt", longLine + "\r\nnext\r\n");
+  state().inputAOpen = openInput(state(), false, state().inputA, state().fileNameA, here("long.txt"), state().sampleA);
+  ASSERT_TRUE(state().inputAOpen);
+  EXPECT_EQ(state().sampleA, longLine);
+  std::string shownAtEnd;
+  screen().pushKeys({kbEnter, kbEnd});
+  then([&] { shownAtEnd = screen().text(5, 11, 73); });
+  screen().pushKey(kbEnter);
+  ColumnRange range;
+  EXPECT_TRUE(markColumnsInto(range, state(), state().sampleA, state().inputA));
+  EXPECT_EQ(shownAtEnd, longLine.substr(182, 73));
+  EXPECT_EQ(state().markFirst, 1);
+  EXPECT_EQ(state().markLast, 255);
+  EXPECT_EQ(range.start, 1);
+  EXPECT_EQ(range.length, 255);
+  screen().pushKeys({kbDown, kbEnter, kbEnter});
+  EXPECT_TRUE(markColumns(state(), state().sampleA, state().inputA));
+  EXPECT_EQ(state().sampleA, "next");
+}
+
 TEST_F(MarkingTest, EnterTextKeepsWhatWasTypedWhicheverKeyEndsIt) {
   struct Case {
     std::string typed;

@@ -188,8 +188,9 @@ int ColumnMarker::select() {
         followCursor();
         break;
       case kbEnd:
-        // An empty line keeps the cursor on column 1.
-        current_ = std::max(1, lineLength());
+        // An empty line keeps the cursor on column 1; a line longer than
+        // the columns a record can name stops it on the last of them.
+        current_ = std::clamp(lineLength(), 1, kMaxColumn);
         showColumns(firstShownColumn());
         followCursor();
         break;

@@ -105,6 +105,7 @@ class ColumnMarkerTest : public ToolkitTest {
 
 TEST_F(ColumnMarkerTest, KeysMoveTheCursorAndSetTheMarks) {
   const std::string line = patternLine(100);
+  const std::string longLine = patternLine(5000);
   struct Case {
     const char* name;
     std::string line;
@@ -135,6 +136,10 @@ TEST_F(ColumnMarkerTest, KeysMoveTheCursorAndSetTheMarks) {
       {"Right at column 255 does nothing", line, repeated(kbRight, 255), kbEsc, {0, 0, 0},
        {status(0, 0, 255), columns(line, 183), 77}},
       {"marks on column 255", line, repeated(kbRight, 255) + Keys{kbEnter, kbEnter}, kbNone, {255, 255, 255}, {}},
+      {"End on a 5,000-character line stops at column 255", longLine, {kbEnd}, kbEsc, {0, 0, 0},
+       {status(0, 0, 255), columns(longLine, 183), 77}},
+      {"marks up to column 255 of a long line", longLine, Keys{kbEnter, kbEnd, kbRight, kbEnter}, kbNone,
+       {255, 1, 255}, {}},
       {"Left at column 1 does nothing", line, {kbLeft, kbEnter, kbEnter}, kbNone, {1, 1, 1}, {}},
       {"Up and PgUp are ignored", line, {kbUp, kbPgUp, kbRight, kbEnter, kbEnter}, kbNone, {2, 2, 2}, {}},
       {"Down asks for the next line and keeps the marks", line, repeated(kbRight, 4) + Keys{kbEnter, kbDown}, kbNone,

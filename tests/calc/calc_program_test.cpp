@@ -100,6 +100,18 @@ TEST(CalcProgram, LongFieldTextsAreComputedWhole) {
   EXPECT_EQ(dir.read("out.txt"), "254.00\r\n");
 }
 
+// A field across column 255 of a 5,000-character line is read whole, and
+// lines after the long one are read from their own start.
+TEST(CalcProgram, FieldsOfLongLinesAreReadWhole) {
+  TempDir dir;
+  CalcRecord record = calcRecord(dir, "F1+1", false);
+  record.fieldCount = 1;
+  record.fields[0] = {250, 10};
+  const std::string longLine = std::string(249, ' ') + "1234567891" + std::string(4741, '9');
+  runCalc(dir, record, longLine + "\r\n" + std::string(249, ' ') + "7\r\n");
+  EXPECT_EQ(dir.read("out.txt"), "1234567892\r\n8\r\n");
+}
+
 struct RangeCase {
   const char* name;
   std::string equation;

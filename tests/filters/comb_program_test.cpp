@@ -39,7 +39,7 @@ TEST(CombProgram, JoinsGroupsOfLines) {
       {"ctrl-z ends the input", {"2", ","}, "a\r\n\x1a" "b\r\n", "a,,\r\n"},
       {"unix and bare cr lines", {"3", ","}, "a\nb\rc", "a,b,c,\r\n"},
       {"empty lines count", {"2", ","}, "\r\n\r\nz\r\n", ",,\r\nz,,\r\n"},
-      {"long line is cut", {"2", ","}, line300 + "\r\nend\r\n", std::string(255, 'x') + ",end,\r\n"},
+      {"long line kept whole", {"2", ","}, line300 + "\r\nend\r\n", line300 + ",end,\r\n"},
   };
   for (const auto& c : cases) {
     const auto result = runProgram(programPath("ZvComb"), c.arguments, {.input = c.input});

@@ -20,8 +20,7 @@ testing::FilterRun runCsv(const TempDir& dir, std::vector<CsvField> fields, cons
 
 TEST(CsvProgram, FieldsOfOneLine) {
   const std::string x100(100, 'x');
-  std::string cut = "\"" + x100 + "\",\"" + x100 + "\",\"" + x100 + "\"";
-  cut.resize(254);  // cut to 255, then the last character removed
+  const std::string whole = "\"" + x100 + "\",\"" + x100 + "\",\"" + x100 + "\"";
   const struct {
     const char* name;
     std::vector<CsvField> fields;
@@ -46,7 +45,7 @@ TEST(CsvProgram, FieldsOfOneLine) {
       {"no fields", {}, "anything", ""},
       {"unknown types are left out", {{1, 1, kCsvAlpha}, {2, 1, 5}, {3, 1, 255}, {4, 1, kCsvAlpha}}, "abcd",
        "\"a\",\"d\""},
-      {"line cut to 255", {{1, 100, kCsvAlpha}, {1, 100, kCsvAlpha}, {1, 100, kCsvAlpha}}, x100, cut},
+      {"closing quote kept past 255", {{1, 100, kCsvAlpha}, {1, 100, kCsvAlpha}, {1, 100, kCsvAlpha}}, x100, whole},
   };
   for (const auto& c : cases) {
     TempDir dir;

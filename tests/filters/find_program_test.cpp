@@ -87,8 +87,8 @@ TEST(FindProgram, SelectsLines) {
        "\x80\r\n~\r\n\xff\r\n"},
       {"lines written as read", false, {first(kOperatorIn, 1, 255, "\t")}, "a\tb\nno\n\x01\t\x7f\n",
        "a\tb\r\n\x01\t\x7f\r\n"},
-      {"long line is cut", false, {first(kOperatorEqual, 1, 1, "k")}, line300 + "\r\nkk\r\n",
-       std::string(255, 'k') + "\r\nkk\r\n"},
+      {"long line written whole", false, {first(kOperatorEqual, 1, 1, "k")}, line300 + "\r\nkk\r\n",
+       line300 + "\r\nkk\r\n"},
       {"ctrl-z ends the input", false, {first(kOperatorEqual, 1, 1, "a")}, "a1\r\n\x1a" "a2\r\n", "a1\r\n"},
       {"empty input", false, {first(kOperatorEqual, 1, 1, "")}, "", ""},
   };

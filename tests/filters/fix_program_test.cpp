@@ -43,9 +43,9 @@ TEST(FixProgram, FieldsPaddedToTheirWidestText) {
       {"128 fields", "", words128 + "\r\n", repeated("a", 127) + "b\r\n"},
       {"255 empty fields", ",", std::string(255, ',') + "\r\n", "\r\n"},
       {"a word and 254 empty fields", ",", "x" + std::string(254, ',') + "\r\n", "x\r\n"},
-      {"line kept to 255", "", longFirst + "\r\n" + longSecond + "\r\n",
-       std::string(200, 'a') + "b" + std::string(54, ' ') + "\r\n" + "c" + std::string(199, ' ') +
-           std::string(55, 'd') + "\r\n"},
+      {"lines past 255 kept whole", "", longFirst + "\r\n" + longSecond + "\r\n",
+       std::string(200, 'a') + "b" + std::string(199, ' ') + "\r\n" + "c" + std::string(199, ' ') +
+           std::string(200, 'd') + "\r\n"},
   };
   for (const auto& c : cases) {
     TempDir dir;

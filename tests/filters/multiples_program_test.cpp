@@ -57,8 +57,8 @@ TEST(MultiplesPrograms, RunsOfEqualKeys) {
       {"empty lines", {{1, 1}}, "\r\n\r\nx\r\n", "\r\nx\r\n", "    2\r\nx    1\r\n", "     2\r\nx     1\r\n"},
       {"unix ends, no final end", {{1, 2}}, "k1\nk1 more\nk2", "k1\r\nk2\r\n",
        "k1    2\r\nk2    1\r\n", "k1     2\r\nk2     1\r\n"},
-      {"long lines are cut to 255", {{1, 255}}, long1 + "\r\n" + long2 + "\r\n",
-       kept + "\r\n", kept + "    2\r\n", kept + "     2\r\n"},
+      {"long lines are written whole", {{1, 255}}, long1 + "\r\n" + long2 + "\r\n",
+       long1 + "\r\n", long1 + "    2\r\n", kept + "     2\r\n"},
       {"empty input", {{1, 1}}, "", "", "", ""},
   };
   for (const auto& c : cases) {

@@ -42,12 +42,18 @@ void decodeRecord(const uint8_t* data, size_t size) {
 }
 
 void readLines(const uint8_t* data, size_t size) {
-  // A small buffer makes line ends and cuts cross buffer refills.
+  // A small buffer makes line ends and long lines cross buffer refills; a
+  // small limit makes some lines too long, which is refused, never cut.
   const size_t bufferSize = size > 0 ? 1 + data[0] % 64 : 1;
+  const size_t lineLimit = size > 1 ? 1 + data[1] % 128 : TextReader::kMaxLine;
   TextReader reader(memorySource(std::string(data, data + size)), bufferSize);
+  reader.setLineLimit(lineLimit);
   std::string line;
-  while (reader.readLine(line))
-    if (line.size() > TextReader::kMaxLine) __builtin_trap();
+  try {
+    while (reader.readLine(line))
+      if (line.size() > lineLimit) __builtin_trap();
+  } catch (const LineTooLong&) {
+  }
 }
 
 // Swallows the evaluator's message lines.

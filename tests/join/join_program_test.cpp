@@ -97,7 +97,7 @@ struct FieldCase {
   std::string expected;
 };
 
-TEST(JoinProgram, FieldsBlanksAndLineCut) {
+TEST(JoinProgram, FieldsAndBlanks) {
   const std::string lineB = "5" + std::string(299, 'b');
   const std::string longA = "5" + std::string(299, 'a');
   const FieldCase cases[] = {
@@ -106,10 +106,12 @@ TEST(JoinProgram, FieldsBlanksAndLineCut) {
       {"A line shorter than the field's start", "5aa\r\n", {{1, 1}, {250, 5}, {2, 2}}, {{1, 3}},
        "5aa5bb\r\n"},
       {"fields running past the line end move left", "5aa\r\n", {{2, 10}, {1, 1}}, {{255, 10}, {1, 1}},
-       "aa5b5\r\n"},
+       "aa5" + std::string(10, 'b') + "5\r\n"},
       {"no output fields", "1aa\r\n5aa\r\n", {}, {}, "\r\n\r\n"},
-      {"joined line cut to 255", longA + "\r\n", {{1, 200}}, {{1, 200}},
-       longA.substr(0, 200) + lineB.substr(0, 55) + "\r\n"},
+      {"joined line kept past 255", longA + "\r\n", {{1, 200}}, {{1, 200}},
+       longA.substr(0, 200) + lineB.substr(0, 200) + "\r\n"},
+      {"fields across column 255 of long lines", "5" + std::string(4999, 'a') + "\r\n", {{250, 10}, {1, 255}},
+       {{250, 10}}, std::string(10, 'a') + "5" + std::string(254, 'a') + std::string(10, 'b') + "\r\n"},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -218,7 +220,7 @@ void addLine(std::string& bytes, std::vector<std::string>& lines, const std::str
              std::mt19937& random) {
   const char* ends[] = {"\r\n", "\n", "\r"};
   bytes += line + ends[random() % 3];
-  lines.push_back(line.substr(0, 255));
+  lines.push_back(line);
 }
 
 GeneratedFiles generateFiles() {
@@ -274,7 +276,7 @@ std::string referenceJoin(const JoinRecord& record, const GeneratedFiles& files)
     for (const auto& field : record.fieldsB)
       line += b ? std::string(columnText(*b, field.start, field.length))
                 : std::string(std::min<int>(field.length, 54), ' ');
-    return line.substr(0, 255) + "\r\n";
+    return line + "\r\n";
   };
   std::string out;
   if (record.joinMethod == kByPosition) {

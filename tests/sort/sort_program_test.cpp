@@ -72,8 +72,11 @@ TEST(SortProgram, LinesInKeyOrder) {
       {"79 characters in the shell's record size", {asc(1, 1)}, 80, std::string(79, 'x') + "\r\nw",
        "w\r\n" + std::string(79, 'x') + "\r\n"},
       {"smallest record size", {asc(1, 1)}, 2, "b\r\na\r\n\r\n", "\r\na\r\nb\r\n"},
-      {"a 300-character line is its first 255", {asc(1, 1)}, 256, "s\r\n" + line300 + "\r\na",
-       "a\r\n" + std::string(255, 'q') + "\r\ns\r\n"},
+      {"a 300-character line kept whole", {asc(1, 1)}, 301, "s\r\n" + line300 + "\r\na",
+       "a\r\n" + line300 + "\r\ns\r\n"},
+      {"lines of 311 and 5,000 characters kept whole", {asc(1, 1)}, 5001,
+       "s\r\n" + std::string(5000, 'r') + "\r\n" + std::string(311, 'p') + "\na",
+       "a\r\n" + std::string(311, 'p') + "\r\n" + std::string(5000, 'r') + "\r\ns\r\n"},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -112,8 +115,10 @@ TEST(SortProgram, LineLongerThanTheRecordHoldsFailsBeforeOutput) {
        "line 3 of in.txt has 80 characters, more than a record size of 80 holds; nothing was written\n"},
       {2, "ab\r\n", "Line 1 has 2 characters; a record size of 3 or more holds it.",
        "line 1 of in.txt has 2 characters, more than a record size of 2 holds; nothing was written\n"},
-      {100, std::string(300, 'y'), "Line 1 has 255 characters; a record size of 256 or more holds it.",
-       "line 1 of in.txt has 255 characters, more than a record size of 100 holds; nothing was written\n"},
+      {100, std::string(300, 'y'), "Line 1 has 300 characters; a record size of 301 or more holds it.",
+       "line 1 of in.txt has 300 characters, more than a record size of 100 holds; nothing was written\n"},
+      {256, "s\r\n" + std::string(5000, 'y'), "Line 2 has 5000 characters; a record size of 5001 or more holds it.",
+       "line 2 of in.txt has 5000 characters, more than a record size of 256 holds; nothing was written\n"},
   };
   for (const auto& c : cases) {
     TempDir dir;

@@ -44,10 +44,10 @@ std::string decodeSeparator(std::string_view argument) {
 }
 
 void combineLines(const CombSettings& settings, TextReader& input, TextWriter& output) {
-  std::string line;
+  std::string_view line;
   while (!input.atEnd()) {
     for (int j = 0; j < settings.count; ++j) {
-      if (!input.readLine(line)) line.clear();
+      if (!input.nextLine(line)) line = {};
       output.write(line);
       output.write(settings.separator);
     }
@@ -71,9 +71,11 @@ int combMain(int argc, char** argv) {
     }
     TextReader input = openTextInput("");
     TextWriter output = createTextOutput("");
-    combineLines(settings, input, output);
-    output.close();
-    return 0;
+    return refusingLongLines(toolInfo(ToolId::combine).program, [&] {
+      combineLines(settings, input, output);
+      output.close();
+      return 0;
+    });
   });
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
+#include "tools/frame/tool_frame.h"
 
 namespace ledgra {
 

@@ -22,7 +22,7 @@ void writeCount(TextWriter& output, uint64_t count) {
 }  // namespace
 
 void countMultiples(const CountMultiplesRecord& record, TextReader& input, TextWriter& output) {
-  forEachRun(input, record.fields, [&](const std::string& firstLine, uint64_t count) {
+  forEachRun(input, record.fields, [&](std::string_view firstLine, uint64_t count) {
     if (record.wholeLine) {
       output.write(firstLine);
     } else {

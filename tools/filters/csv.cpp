@@ -6,33 +6,34 @@
 namespace ledgra {
 namespace {
 
-void appendQuoted(BoundedLine& out, std::string_view text) {
-  out.append('"');
+void appendQuoted(std::string& out, std::string_view text) {
+  out += '"';
   out.append(text);
-  out.append('"');
-  out.append(',');
+  out += "\",";
 }
 
 // A numeric field as a bare value: its first word without commas, and a
 // trailing minus sign moved to the front. It is not checked to be a number.
-void appendNumber(BoundedLine& out, std::string_view text) {
+void appendNumber(std::string& out, std::string_view text) {
   text = trim(text);
   text = text.substr(0, text.find(' '));
-  BoundedLine value;
-  for (const char c : text)
-    if (c != ',') value.append(c);
-  std::string_view digits = value.view();
-  if (!digits.empty() && digits.back() == '-') {
-    out.append('-');
-    digits.remove_suffix(1);
+  // A minus that ends the word once its commas are gone goes first.
+  if (const size_t last = text.find_last_not_of(','); last != std::string_view::npos && text[last] == '-') {
+    out += '-';
+    text = text.substr(0, last);
   }
-  out.append(digits);
-  out.append(',');
+  // The pieces between the commas go out one after another.
+  for (size_t comma = text.find(','); comma != std::string_view::npos; comma = text.find(',')) {
+    out.append(text.substr(0, comma));
+    text.remove_prefix(comma + 1);
+  }
+  out.append(text);
+  out += ',';
 }
 
 }  // namespace
 
-void csvLine(const CsvRecord& record, std::string_view line, BoundedLine& out) {
+void csvLine(const CsvRecord& record, std::string_view line, std::string& out) {
   out.clear();
   for (const CsvField& field : record.fields) {
     const std::string_view text = columnText(line, field.start, field.length);
@@ -43,16 +44,15 @@ void csvLine(const CsvRecord& record, std::string_view line, BoundedLine& out) {
       default: break;  // outside the format: the field is left out
     }
   }
-  // Normally the comma after the last field; on a cut line, its last character.
-  out.dropLast();
+  if (!out.empty()) out.pop_back();  // the comma after the last field
 }
 
 void convertToCsv(const CsvRecord& record, TextReader& input, TextWriter& output) {
-  std::string line;
-  BoundedLine out;
-  while (input.readLine(line)) {
+  std::string_view line;
+  std::string out;
+  while (input.nextLine(line)) {
     csvLine(record, line, out);
-    output.writeLine(out.view());
+    output.writeLine(out);
   }
 }
 

@@ -5,8 +5,8 @@
 namespace ledgra {
 
 void cutLines(const CutRecord& record, TextReader& input, TextWriter& output) {
-  std::string line;
-  while (input.readLine(line)) {
+  std::string_view line;
+  while (input.nextLine(line)) {
     for (const FieldSpec& field : record.fields) {
       if (field.isColumnRange())
         output.write(columnText(line, field.start, field.length));

@@ -6,7 +6,7 @@ namespace ledgra {
 
 void deleteMultiples(const DeleteMultiplesRecord& record, TextReader& input, TextWriter& output) {
   forEachRun(input, record.fields,
-             [&](const std::string& firstLine, uint64_t) { output.writeLine(firstLine); });
+             [&](std::string_view firstLine, uint64_t) { output.writeLine(firstLine); });
 }
 
 int deleteMultiplesMain(int argc, char** argv) {

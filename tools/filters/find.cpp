@@ -12,9 +12,9 @@ void findLines(FindRecord& record, TextReader& input, TextWriter& output) {
   // The values are upper-cased once; the field texts once per line.
   if (record.ignoreCase)
     for (FindCondition& condition : record.conditions) condition.value = upperCase(condition.value);
-  std::string line;
+  std::string_view line;
   std::string upperField;
-  while (input.readLine(line)) {
+  while (input.nextLine(line)) {
     for (FindCondition& condition : record.conditions) {
       std::string_view field = columnText(line, condition.start, condition.length);
       if (record.ignoreCase) {

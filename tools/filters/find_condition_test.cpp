@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <utility>
 
 namespace ledgra {
 namespace {
@@ -32,6 +34,26 @@ TEST(FindCondition, OperatorsCompareTextByUnsignedCode) {
   for (const auto& c : cases)
     EXPECT_EQ(conditionHolds(c.op, c.field, c.value), c.holds)
         << int(c.op) << " '" << c.field << "' '" << c.value << "'";
+}
+
+// Texts of every length up to 40 that share long beginnings, with bytes
+// above 127, ordered by the operators as std::string_view orders them.
+TEST(FindCondition, LongTextsCompareAsStringViewsDo) {
+  enum : uint8_t { EQ = 1, LT, GT, LE, GE, NE };
+  std::mt19937 random(9);
+  const std::string alphabet = std::string("ab \x80\xff", 5);
+  auto text = [&] {
+    std::string t(random() % 41, 'a');
+    for (char& c : t) c = random() % 4 == 0 ? alphabet[random() % alphabet.size()] : 'a';
+    return t;
+  };
+  for (int round = 0; round < 20000; ++round) {
+    const std::string a = text(), b = random() % 3 == 0 ? a.substr(0, random() % (a.size() + 1)) : text();
+    const std::string_view x = a, y = b;
+    const std::pair<uint8_t, bool> expected[] = {{EQ, x == y}, {LT, x < y}, {GT, x > y},
+                                                 {LE, x <= y}, {GE, x >= y}, {NE, x != y}};
+    for (const auto& [op, holds] : expected) ASSERT_EQ(conditionHolds(op, x, y), holds) << int(op) << " " << round;
+  }
 }
 
 FindCondition joined(uint8_t connective, bool matched) {

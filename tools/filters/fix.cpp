@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "tools/filters/bounded_line.h"
 #include "tools/filters/text_trim.h"
 
 namespace ledgra {
@@ -27,9 +26,9 @@ std::string_view nextField(std::string_view& rest, const DelimiterSet& delimiter
 }
 
 // The field followed by blanks up to `width`; a longer field is not cut.
-void appendPadded(BoundedLine& out, std::string_view field, size_t width) {
+void appendPadded(std::string& out, std::string_view field, size_t width) {
   out.append(field);
-  if (field.size() < width) out.appendBlanks(width - field.size());
+  if (field.size() < width) out.append(width - field.size(), ' ');
 }
 
 }  // namespace
@@ -48,26 +47,27 @@ void splitFields(std::string_view line, const DelimiterSet& delimiters,
 }
 
 void FieldWidths::widen(size_t position, size_t length) {
-  // An empty field never widens, and only empty ones lie past the table.
-  if (length > width(position)) widths_.at(position) = length;
+  if (length <= width(position)) return;
+  if (position >= widths_.size()) widths_.resize(position + 1);
+  widths_[position] = length;
 }
 
 void fixFields(const FixRecord& record, TextReader& input, TextWriter& output) {
   const DelimiterSet delimiters(record.delimiters);
   FieldWidths widths;
-  std::string line;
-  BoundedLine out;
+  std::string_view line;
+  std::string out;
   std::vector<std::string_view> fields;
-  while (input.readLine(line)) {
+  while (input.nextLine(line)) {
     splitFields(line, delimiters, fields);
     for (size_t k = 0; k < fields.size(); ++k) widths.widen(k, fields[k].size());
   }
   input.rewind();
-  while (input.readLine(line)) {
+  while (input.nextLine(line)) {
     splitFields(line, delimiters, fields);
     out.clear();
     for (size_t k = 0; k < fields.size(); ++k) appendPadded(out, fields[k], widths.width(k));
-    output.writeLine(out.view());
+    output.writeLine(out);
   }
 }
 

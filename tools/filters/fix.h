@@ -28,19 +28,15 @@ class DelimiterSet {
 void splitFields(std::string_view line, const DelimiterSet& delimiters,
                  std::vector<std::string_view>& fields);
 
-// The widest text of each field position over a file. Only the first 128
-// positions can hold a non-empty field (a 255-character line has at most
-// 128 words and the delimiters between them; empty fields come only after
-// the last word), so later positions keep width 0.
+// The widest text of each field position over a file; a position that no
+// non-empty field has reached has width 0.
 class FieldWidths {
  public:
-  static constexpr size_t kPositions = 128;
-
   void widen(size_t position, size_t length);  // position from 0
-  size_t width(size_t position) const { return position < kPositions ? widths_[position] : 0; }
+  size_t width(size_t position) const { return position < widths_.size() ? widths_[position] : 0; }
 
  private:
-  std::array<size_t, kPositions> widths_{};
+  std::vector<size_t> widths_;
 };
 
 // Reads the input twice: first for the widths of the field positions, then

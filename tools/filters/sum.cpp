@@ -56,8 +56,8 @@ struct RunningTotal {
 
 void sumLines(const SumRecord& record, TextReader& input, TextWriter& output) {
   std::vector<RunningTotal> totals(record.fields.begin(), record.fields.end());
-  std::string line;
-  while (input.readLine(line))
+  std::string_view line;
+  while (input.nextLine(line))
     for (RunningTotal& total : totals) total.add(columnText(line, total.start, total.length));
   std::string result;
   for (const RunningTotal& total : totals) total.appendTo(result);

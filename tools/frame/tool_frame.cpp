@@ -76,7 +76,7 @@ int runTool(int argc, char** argv, const ToolInfo& info, const ToolBody& body) {
       return 0;
     }
     try {
-      const int exitCode = runFromArguments(argc, argv, info, body);
+      const int exitCode = refusingLongLines(info.program, [&] { return runFromArguments(argc, argv, info, body); });
       endStatusLine();
       return exitCode;
     } catch (const ToolFailure& failure) {
@@ -87,6 +87,15 @@ int runTool(int argc, char** argv, const ToolInfo& info, const ToolBody& body) {
       throw;
     }
   });
+}
+
+int refusingLongLines(std::string_view program, const std::function<int()>& body) {
+  try {
+    return body();
+  } catch (const LineTooLong& tooLong) {
+    explainFailure(program, tooLong.what());
+    return 1;
+  }
 }
 
 TextReader openToolInput(const ToolInfo& info, const std::string& name) {

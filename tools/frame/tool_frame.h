@@ -37,6 +37,12 @@ RecordBytes readDirectiveRecord(const std::string& name, size_t size);
 using ToolBody = std::function<int(const RecordBytes& record, const std::string& directiveName)>;
 int runTool(int argc, char** argv, const ToolInfo& info, const ToolBody& body);
 
+// Runs `body`; a line too long for the reader ends the tool with exit code 1
+// and one line on standard error that names the program, the file and the
+// line, for example "ZvFind: line 12 of in.txt is longer than 67108864
+// characters". The line is never cut.
+int refusingLongLines(std::string_view program, const std::function<int()>& body);
+
 // Decodes a record; a broken format (a count above 50) becomes run-time
 // error 100 naming the directive file and the field.
 template <class Record>

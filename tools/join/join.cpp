@@ -12,7 +12,6 @@ namespace ledgra {
 
 namespace {
 
-constexpr size_t kMaxOutputLine = 255;
 // A blank field is at most this many spaces, whatever its length.
 constexpr std::string_view kBlankFiller = "                                                      ";
 static_assert(kBlankFiller.size() == 54);
@@ -21,9 +20,7 @@ static_assert(kBlankFiller.size() == 54);
 class JoinRun {
  public:
   JoinRun(const JoinRecord& record, TextReader& inputA, TextReader& inputB, TextWriter& output)
-      : record_(record), inputA_(inputA), inputB_(inputB), output_(output) {
-    line_.reserve(kMaxOutputLine);
-  }
+      : record_(record), inputA_(inputA), inputB_(inputB), output_(output) {}
 
   void run() {
     if (record_.joinMethod == JoinRecord::kByPosition) {
@@ -84,12 +81,10 @@ class JoinRun {
   std::string_view keyA() const { return columnText(lineA_, record_.keyStartA, record_.keyLengthA); }
   std::string_view keyB() const { return columnText(lineB_, record_.keyStartB, record_.keyLengthB); }
 
-  void append(std::string_view text) {
-    line_.append(text.substr(0, kMaxOutputLine - line_.size()));
-  }
+  void append(std::string_view text) { line_.append(text); }
 
   // A's fields from its line, then B's from its line or as blanks of their
-  // lengths; the whole cut to 255 characters.
+  // lengths, however long the whole gets.
   void writeJoined(bool blankB) {
     line_.clear();
     for (const ColumnRange& field : record_.fieldsA) append(columnText(lineA_, field.start, field.length));

@@ -7,7 +7,8 @@
 
 namespace ledgra {
 
-LineOrder::LineOrder(const std::vector<SortKey>& keys, const std::vector<SortKeyKind>& kinds) {
+LineOrder::LineOrder(const std::vector<SortKey>& keys, size_t itemSize, const std::vector<SortKeyKind>& kinds)
+    : itemSize_(itemSize) {
   for (size_t k = 0; k < keys.size(); ++k) {
     const SortKeyKind kind = k < kinds.size() ? kinds[k] : SortKeyKind::text;
     keys_.push_back({keys[k].start, keys[k].length, keys[k].ascending(), kind});

@@ -61,7 +61,7 @@ class SortRun {
       : record_(record),
         settings_(settings),
         workFiles_(workFiles),
-        order_(record.keys, settings.keyKinds),
+        order_(record.keys, static_cast<size_t>(std::max<int>(record.recordSize, 0)), settings.keyKinds),
         engine_(workFiles),
         item_(static_cast<size_t>(std::max<int>(record.recordSize, 0))) {}
 
@@ -151,7 +151,7 @@ class SortRun {
     while (going && !engine_.atEnd()) {
       engine_.get(item_.data());
       if (engine_.result() != SortOk) return engine_.result();
-      going = sorter_->add(itemLine(item_.data()));
+      going = sorter_->add(itemLine(item_.data(), item_.size()));
     }
     if (going && lineWaiting_) going = sorter_->add(line_);
     if (going && (!lineWaiting_ || !input_->atEnd()))
@@ -166,7 +166,7 @@ class SortRun {
     if (engine_.atEnd()) return false;
     engine_.get(item_.data());
     if (engine_.result() != SortOk) return false;
-    line = itemLine(item_.data());
+    line = itemLine(item_.data(), item_.size());
     return true;
   }
 
@@ -246,9 +246,20 @@ class SortRun {
 }  // namespace
 
 void packLine(std::string_view line, std::span<uint8_t> item) {
-  item[0] = static_cast<uint8_t>(line.size());
   std::memcpy(item.data() + 1, line.data(), line.size());
   std::fill(item.begin() + 1 + static_cast<std::ptrdiff_t>(line.size()), item.end(), uint8_t{0});
+  const size_t spare = item.size() - 1 - line.size();
+  if (line.size() <= kLongestInLengthByte) {
+    item[0] = static_cast<uint8_t>(line.size());
+  } else if (spare == 0) {
+    item[0] = kLineFillsItem;
+  } else if (spare == 1) {
+    item[0] = kLineLeavesOneByte;
+  } else {
+    item[0] = kSpareCountAtEnd;
+    item[item.size() - 2] = static_cast<uint8_t>(spare);
+    item[item.size() - 1] = static_cast<uint8_t>(spare >> 8);
+  }
 }
 
 DeviceKeyAction checkDeviceKeys(KeyInput& keyboard) {

@@ -44,7 +44,7 @@ TEST(LineOrder, KeysDecideInTurn) {
       {{}, "b", "a", false},
   };
   for (const auto& c : cases) {
-    const LineOrder order(c.keys);
+    const LineOrder order(c.keys, 80);
     EXPECT_EQ(order.before(c.a, c.b), c.before) << c.a << " / " << c.b;
   }
 }
@@ -84,9 +84,24 @@ TEST(LineOrder, ItemsHoldTheLineWithItsLength) {
   std::vector<uint8_t> item(8, 0xEE);
   packLine("abc", item);
   EXPECT_EQ(item, (std::vector<uint8_t>{3, 'a', 'b', 'c', 0, 0, 0, 0}));
-  EXPECT_EQ(itemLine(item.data()), "abc");
+  EXPECT_EQ(itemLine(item.data(), item.size()), "abc");
   packLine("", item);
-  EXPECT_EQ(itemLine(item.data()), "");
+  EXPECT_EQ(itemLine(item.data(), item.size()), "");
+}
+
+// Lines too long for the length byte, up to one shorter than the item, with
+// every number of spare bytes and any bytes at the item's end.
+TEST(LineOrder, ItemsHoldLinesLongerThanTheLengthByte) {
+  for (size_t itemSize : {254, 255, 256, 257, 301, 600, 32767}) {
+    std::vector<uint8_t> item(itemSize);
+    for (size_t length : {size_t{0}, size_t{251}, size_t{252}, size_t{253}, itemSize / 2, itemSize - 3, itemSize - 2,
+                          itemSize - 1}) {
+      if (length >= itemSize) continue;
+      const std::string line(length, '\x01');
+      packLine(line, item);
+      EXPECT_EQ(itemLine(item.data(), itemSize), line) << itemSize << " " << length;
+    }
+  }
 }
 
 // Keys typed in advance; waiting for a key when none is left means no key.
