@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/number_text.h"
+#include "tools/frame/decimal_key.h"
 #include "tools/frame/real48.h"
 
 namespace ledgra {
@@ -65,6 +67,33 @@ std::optional<double> readSumReal(std::string_view text) {
   if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   if (value > kReal48Max) return std::nullopt;
   return negative ? -value : value;
+}
+
+}  // namespace ledgra
+
+namespace ledgra {
+namespace {
+
+constexpr DecimalReading kLedgerReading{.thousandsSeparators = true};
+
+}  // namespace
+
+std::optional<int32_t> readLedgerInteger(std::string_view text) {
+  const auto number = text.find('.') == std::string_view::npos ? readDecimal(text, kLedgerReading) : std::nullopt;
+  if (!number) return readSumInteger(text);
+  // Ten digits at most keep the value exact as a double.
+  if (number->integerDigitCount > 10) return std::nullopt;
+  const double value = decimalValue(*number);
+  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(value);
+}
+
+std::optional<double> readLedgerReal(std::string_view text) {
+  const auto number = readDecimal(text, kLedgerReading);
+  if (!number) return readSumReal(text);
+  const double value = decimalValue(*number);
+  if (!std::isfinite(value) || std::fabs(value) > kReal48Max) return std::nullopt;
+  return value;
 }
 
 }  // namespace ledgra
