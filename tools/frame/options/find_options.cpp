@@ -103,11 +103,11 @@ const ToolCommandLine& findCommandLine() {
        "right: --where starts, --and and --or join the next one to the result so far. An operator "
        "compares the columns' text with the value: EQ, NE, LT, LE, GT, GE, or IN (the value occurs "
        "in the columns). NUM-EQ, NUM-NE, NUM-LT, NUM-LE, NUM-GT and NUM-GE compare them as signed "
-       "decimal numbers instead: blanks around the digits, a leading + or -, or a trailing - as "
-       "ledgers write it, and a decimal point are read; columns that hold no such number (blank, "
-       "empty, or any other text) never meet a NUM- condition, NUM-NE included. A directive file "
-       "cannot hold a NUM- condition: give it as an option.",
-       "ZvFind --input orders.txt --output large.txt --where 33-42 NUM-GT 1000 --and 23-26 EQ A200"},
+       "decimal numbers instead, as in --where 33-42 NUM-GT 1000: blanks around the digits, a "
+       "leading + or -, or a trailing - as ledgers write it, and a decimal point are read; columns "
+       "that hold no such number (blank, empty, or any other text) never meet a NUM- condition, "
+       "NUM-NE included. A directive file cannot hold a NUM- condition: give it as an option.",
+       "ZvFind --input customers.txt --output chosen.txt --where 42-43 EQ TX --or 42-43 EQ IL"},
       {
           inputOption<FindModel>(inRecord(&FindRecord::inputFile)),
           outputOption<FindModel>(inRecord(&FindRecord::outputFile)),

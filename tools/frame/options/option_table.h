@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/shell_quote.h"
 #include "tools/frame/options/option_values.h"
 #include "tools/frame/record_codec.h"
 #include "tools/frame/tool_settings.h"
@@ -110,7 +111,7 @@ class OptionTable final : public ToolCommandLine {
       }
       if (settingsOf(model) != before) {
         std::string given(rows_[row].doc.name);
-        for (const std::string& value : values) given += " " + value;
+        for (const std::string& value : values) given += " " + quoteForShell(value);
         parsed.beyondRecord.push_back(std::move(given));
       }
     });
