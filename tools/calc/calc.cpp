@@ -48,17 +48,16 @@ int calculateLines(const CalcRecord& record, const CalcSettings& settings, TextR
 }
 
 int calcMain(int argc, char** argv) {
-  return runTool(argc, argv, toolInfo(ToolId::calc),
-                 SettingsToolBody([](const RecordBytes& bytes, const ToolSettings& settings,
-                                     const std::string& directiveName) {
-                   const CalcRecord record = decodeDirective<CalcRecord>(bytes, directiveName);
-                   TextReader input = openTextInput(record.inputFile);
-                   TextWriter output =
-                       createToolOutput(record.outputFile, directiveName, {{"input file", record.inputFile}});
-                   const int exitCode = calculateLines(record, settings.calc, input, output);
-                   output.close();
-                   return exitCode;
-                 }));
+  return runTool(
+      argc, argv, toolInfo(ToolId::calc),
+      SettingsToolBody([](const RecordBytes& bytes, const ToolSettings& settings, const std::string& directiveName) {
+        const CalcRecord record = decodeDirective<CalcRecord>(bytes, directiveName);
+        TextReader input = openTextInput(record.inputFile);
+        TextWriter output = createToolOutput(record.outputFile, directiveName, {{"input file", record.inputFile}});
+        const int exitCode = calculateLines(record, settings.calc, input, output);
+        output.close();
+        return exitCode;
+      }));
 }
 
 }  // namespace ledgra

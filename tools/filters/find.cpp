@@ -58,10 +58,8 @@ void findLines(FindRecord& record, const FindSettings& settings, TextReader& inp
 int findMain(int argc, char** argv) {
   return runFilterTool<FindRecord>(
       argc, argv, toolInfo(ToolId::find),
-      SettingsFilterProcess<FindRecord>(
-          [](FindRecord& record, const ToolSettings& settings, TextReader& input, TextWriter& output) {
-            findLines(record, settings.find, input, output);
-          }));
+      SettingsFilterProcess<FindRecord>([](FindRecord& record, const ToolSettings& settings, TextReader& input,
+                                           TextWriter& output) { findLines(record, settings.find, input, output); }));
 }
 
 }  // namespace ledgra

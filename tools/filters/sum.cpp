@@ -88,22 +88,21 @@ LeftOutFields sumLines(const SumRecord& record, const SumSettings& settings, Tex
 }
 
 std::string leftOutText(const LeftOutFields& leftOut) {
-  const int last = std::max(leftOut.firstStart, 1) + leftOut.firstLength - 1;
-  const bool one = leftOut.count == 1;
-  return std::to_string(leftOut.count) + (one ? " field was" : " fields were") + " left out of the totals: " +
-         (one ? "it is not a number" : "they are not numbers") + " (the first in line " + std::to_string(leftOut.firstLine) + ", columns " +
-         std::to_string(std::max(leftOut.firstStart, 1)) + "-" + std::to_string(last) + ")";
+  const int first = std::max(leftOut.firstStart, 1);
+  const std::string where = " (the first in line " + std::to_string(leftOut.firstLine) + ", columns " +
+                            std::to_string(first) + "-" + std::to_string(first + leftOut.firstLength - 1) + ")";
+  if (leftOut.count == 1) return "1 field was left out of the totals: it is not a number" + where;
+  return std::to_string(leftOut.count) + " fields were left out of the totals: they are not numbers" + where;
 }
 
 int sumMain(int argc, char** argv) {
   const ToolInfo& info = toolInfo(ToolId::sum);
-  return runFilterTool<SumRecord>(
-      argc, argv, info,
-      SettingsFilterProcess<SumRecord>(
-          [&](SumRecord& record, const ToolSettings& settings, TextReader& input, TextWriter& output) {
-            const LeftOutFields leftOut = sumLines(record, settings.sum, input, output);
-            if (leftOut.count > 0) explainNotice(info.program, leftOutText(leftOut));
-          }));
+  return runFilterTool<SumRecord>(argc, argv, info,
+                                  SettingsFilterProcess<SumRecord>([&](SumRecord& record, const ToolSettings& settings,
+                                                                       TextReader& input, TextWriter& output) {
+                                    const LeftOutFields leftOut = sumLines(record, settings.sum, input, output);
+                                    if (leftOut.count > 0) explainNotice(info.program, leftOutText(leftOut));
+                                  }));
 }
 
 }  // namespace ledgra

@@ -68,9 +68,8 @@ int runFromArguments(int argc, char** argv, const ToolInfo& info, const Settings
 
 int runTool(int argc, char** argv, const ToolInfo& info, const ToolBody& body) {
   return runTool(argc, argv, info,
-                 SettingsToolBody([&](const RecordBytes& record, const ToolSettings&, const std::string& directiveName) {
-                   return body(record, directiveName);
-                 }));
+                 SettingsToolBody([&](const RecordBytes& record, const ToolSettings&,
+                                      const std::string& directiveName) { return body(record, directiveName); }));
 }
 
 int runTool(int argc, char** argv, const ToolInfo& info, const SettingsToolBody& body) {

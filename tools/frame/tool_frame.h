@@ -85,17 +85,16 @@ using SettingsFilterProcess =
 
 template <class Record>
 int runFilterTool(int argc, char** argv, const ToolInfo& info, const SettingsFilterProcess<Record>& process) {
-  return runTool(argc, argv, info,
-                 SettingsToolBody([&](const RecordBytes& bytes, const ToolSettings& settings,
-                                      const std::string& directiveName) {
-                   Record record = decodeDirective<Record>(bytes, directiveName);
-                   TextReader input = openToolInput(info, record.inputFile);
-                   TextWriter output =
-                       createToolOutput(record.outputFile, directiveName, {{"input file", record.inputFile}});
-                   process(record, settings, input, output);
-                   output.close();
-                   return 0;
-                 }));
+  return runTool(
+      argc, argv, info,
+      SettingsToolBody([&](const RecordBytes& bytes, const ToolSettings& settings, const std::string& directiveName) {
+        Record record = decodeDirective<Record>(bytes, directiveName);
+        TextReader input = openToolInput(info, record.inputFile);
+        TextWriter output = createToolOutput(record.outputFile, directiveName, {{"input file", record.inputFile}});
+        process(record, settings, input, output);
+        output.close();
+        return 0;
+      }));
 }
 
 template <class Record>

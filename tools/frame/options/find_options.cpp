@@ -69,7 +69,8 @@ void appendCondition(FindModel& model, uint8_t connective, std::span<const std::
 }
 
 Option<FindModel> conditionOption(OptionDoc doc, uint8_t connective) {
-  return {doc, [=](FindModel& model, std::span<const std::string> values) { appendCondition(model, connective, values); }};
+  return {doc,
+          [=](FindModel& model, std::span<const std::string> values) { appendCondition(model, connective, values); }};
 }
 
 bool isNumeric(const FindModel& model, size_t index) {

@@ -159,10 +159,13 @@ struct WithSettings {
 
 // The codecs for such a table: a record read back gives the default settings.
 template <class Record>
-OptionTable<WithSettings<Record>> settingsOptionTable(ProgramText text, std::vector<Option<WithSettings<Record>>> rows) {
+OptionTable<WithSettings<Record>> settingsOptionTable(ProgramText text,
+                                                      std::vector<Option<WithSettings<Record>>> rows) {
   return OptionTable<WithSettings<Record>>(
       text, std::move(rows),
-      [](const RecordBytes& bytes) { return WithSettings<Record>{Record::decode(RecordReader(bytes)), {}}; },
+      [](const RecordBytes& bytes) {
+        return WithSettings<Record>{Record::decode(RecordReader(bytes)), {}};
+      },
       [](const WithSettings<Record>& model) { return model.record.encode(); });
 }
 

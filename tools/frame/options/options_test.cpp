@@ -137,8 +137,8 @@ TEST(ToolOptions, SettingsBeyondTheRecordComeBesideItAndNameTheOptionsThatGaveTh
   const ParsedOptions numeric = find.parseOptions(std::vector<std::string>{
       "--where", "1-2", "EQ", "x", "--or", "3+4", "num-gt", "1.5", "--and", "5-5", "NUM-NE", "0"});
   // The record holds the byte operators; the settings say which compare numbers.
-  EXPECT_EQ(numeric.record, find.parse(std::vector<std::string>{"--where", "1-2", "EQ", "x", "--or", "3+4", "GT",
-                                                                 "1.5", "--and", "5-5", "NE", "0"}));
+  EXPECT_EQ(numeric.record, find.parse(std::vector<std::string>{"--where", "1-2", "EQ", "x", "--or", "3+4", "GT", "1.5",
+                                                                "--and", "5-5", "NE", "0"}));
   EXPECT_EQ(numeric.settings.find.numericConditions, (std::vector<size_t>{1, 2}));
   EXPECT_EQ(numeric.beyondRecord, (std::vector<std::string>{"--or 3+4 num-gt 1.5", "--and 5-5 NUM-NE 0"}));
   // A record read back has no numeric condition, so --print writes the byte ones.
@@ -155,7 +155,8 @@ TEST(ToolOptions, SettingsBeyondTheRecordComeBesideItAndNameTheOptionsThatGaveTh
   EXPECT_EQ(ledger.record, defaults.record);
   EXPECT_EQ(ledger.beyondRecord, (std::vector<std::string>{"--decimals 0", "--ledger-numbers"}));
 
-  const ParsedOptions calc = toolInfo(ToolId::calc).commandLine()->parseOptions(std::vector<std::string>{"--decimals", "7"});
+  const ParsedOptions calc =
+      toolInfo(ToolId::calc).commandLine()->parseOptions(std::vector<std::string>{"--decimals", "7"});
   EXPECT_EQ(calc.settings.calc.decimals, 7);
   EXPECT_EQ(calc.settings.sum, SumSettings{});
 }

@@ -78,10 +78,11 @@ const ToolCommandLine& sumCommandLine() {
           decimalsOption<SumModel>(
               {"--decimals", "", "N", "write real totals with N decimals, 0 to 30 (2)"},
               [](auto& model) -> auto& { return model.settings.sum.decimals; }),
-          flagOption<SumModel>({"--ledger-numbers", "", "",
-                                "also read numbers as ledgers write them: thousands separators (1,234.50) "
-                                "and a trailing minus (100.00-)"},
-                               [](auto& model) -> auto& { return model.settings.sum.ledgerNumbers; }),
+          flagOption<SumModel>(
+              {"--ledger-numbers", "", "",
+               "also read numbers as ledgers write them: thousands separators (1,234.50) "
+               "and a trailing minus (100.00-)"},
+              [](auto& model) -> auto& { return model.settings.sum.ledgerNumbers; }),
       });
   return table;
 }
