@@ -76,6 +76,23 @@ namespace {
 
 constexpr DecimalReading kLedgerReading{.thousandsSeparators = true};
 
+// The number's value, its separators left out, read without a heap copy.
+// A field holds at most 255 characters, so its digits fit the buffer.
+double ledgerValue(const DecimalNumber& number) {
+  char text[300];
+  char* end = text;
+  if (number.negative) *end++ = '-';
+  *end++ = '0';
+  for (const char c : number.integerDigits)
+    if (c != ',' && end < text + 290) *end++ = c;
+  *end++ = '.';
+  for (const char c : number.fractionDigits)
+    if (end < text + sizeof text) *end++ = c;
+  double value = 0;
+  std::from_chars(text, end, value);  // out of range leaves 0: the caller's range check decides
+  return value;
+}
+
 }  // namespace
 
 std::optional<int32_t> readLedgerInteger(std::string_view text) {
@@ -83,7 +100,7 @@ std::optional<int32_t> readLedgerInteger(std::string_view text) {
   if (!number) return readSumInteger(text);
   // Ten digits at most keep the value exact as a double.
   if (number->integerDigitCount > 10) return std::nullopt;
-  const double value = decimalValue(*number);
+  const double value = ledgerValue(*number);
   if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
   return static_cast<int32_t>(value);
 }
@@ -91,8 +108,10 @@ std::optional<int32_t> readLedgerInteger(std::string_view text) {
 std::optional<double> readLedgerReal(std::string_view text) {
   const auto number = readDecimal(text, kLedgerReading);
   if (!number) return readSumReal(text);
-  const double value = decimalValue(*number);
-  if (!std::isfinite(value) || std::fabs(value) > kReal48Max) return std::nullopt;
+  // Beyond what a 6-byte real holds, as the standard reading has it.
+  if (number->integerDigitCount > 39) return std::nullopt;
+  const double value = ledgerValue(*number);
+  if (std::fabs(value) > kReal48Max) return std::nullopt;
   return value;
 }
 
