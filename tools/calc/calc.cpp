@@ -5,26 +5,26 @@
 
 #include "tools/calc/expression.h"
 #include "tools/calc/field_substitution.h"
+#include "tools/frame/fixed_text.h"
 
 namespace ledgra {
 namespace {
 
-void writeResult(TextWriter& output, const EquationValue& value, bool realOutput) {
-  // Room for the largest double written in full with two decimals.
-  char text[400];
-  const auto written = realOutput
-                           ? std::to_chars(text, text + sizeof text, value.real, std::chars_format::fixed, 2)
-                           : std::to_chars(text, text + sizeof text, value.integer);
-  std::string_view result(text, static_cast<size_t>(written.ptr - text));
-  // A real result that rounds to zero is written without a sign.
-  if (realOutput && result == "-0.00") result.remove_prefix(1);
+void writeResult(TextWriter& output, const EquationValue& value, bool realOutput, int decimals) {
+  std::string result;
+  if (realOutput) {
+    appendFixed(result, value.real, decimals);
+  } else {
+    char text[24];
+    result.assign(text, std::to_chars(text, text + sizeof text, value.integer).ptr);
+  }
   output.write(result);
   output.endLine();
 }
 
 }  // namespace
 
-int calculateLines(const CalcRecord& record, TextReader& input, TextWriter& output) {
+int calculateLines(const CalcRecord& record, const CalcSettings& settings, TextReader& input, TextWriter& output) {
   const ResultType type = record.realOutput ? ResultType::real : ResultType::integer;
   std::string line;
   std::string equation;
@@ -36,7 +36,7 @@ int calculateLines(const CalcRecord& record, TextReader& input, TextWriter& outp
     ++lineNumber;
     substituteFields(record, line, equation);
     try {
-      writeResult(output, evaluator.evaluate(equation, output, type), record.realOutput);
+      writeResult(output, evaluator.evaluate(equation, output, type), record.realOutput, settings.decimals);
     } catch (const UnreadableNumber&) {
       explainFailure(toolInfo(ToolId::calc).program,
                      "line " + std::to_string(lineNumber) + " of " + inputDisplayName(record.inputFile) +
@@ -48,14 +48,16 @@ int calculateLines(const CalcRecord& record, TextReader& input, TextWriter& outp
 }
 
 int calcMain(int argc, char** argv) {
-  return runTool(argc, argv, toolInfo(ToolId::calc), [](const RecordBytes& bytes, const std::string& directiveName) {
-    const CalcRecord record = decodeDirective<CalcRecord>(bytes, directiveName);
-    TextReader input = openTextInput(record.inputFile);
-    TextWriter output = createToolOutput(record.outputFile, directiveName, {{"input file", record.inputFile}});
-    const int exitCode = calculateLines(record, input, output);
-    output.close();
-    return exitCode;
-  });
+  return runTool(
+      argc, argv, toolInfo(ToolId::calc),
+      SettingsToolBody([](const RecordBytes& bytes, const ToolSettings& settings, const std::string& directiveName) {
+        const CalcRecord record = decodeDirective<CalcRecord>(bytes, directiveName);
+        TextReader input = openTextInput(record.inputFile);
+        TextWriter output = createToolOutput(record.outputFile, directiveName, {{"input file", record.inputFile}});
+        const int exitCode = calculateLines(record, settings.calc, input, output);
+        output.close();
+        return exitCode;
+      }));
 }
 
 }  // namespace ledgra

@@ -8,9 +8,13 @@
 namespace ledgra {
 
 // Copies to the output, unchanged and in order, the input lines for which
-// the record's conditions hold. Each condition's `matched` byte in `record`
-// holds its result for the line last read.
-void findLines(FindRecord& record, TextReader& input, TextWriter& output);
+// the record's conditions hold; those that `settings` names compare
+// numbers. Each condition's `matched` byte in `record` holds its result for
+// the line last read.
+void findLines(FindRecord& record, const FindSettings& settings, TextReader& input, TextWriter& output);
+inline void findLines(FindRecord& record, TextReader& input, TextWriter& output) {
+  findLines(record, FindSettings{}, input, output);
+}
 
 int findMain(int argc, char** argv);
 

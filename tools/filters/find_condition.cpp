@@ -47,6 +47,21 @@ bool conditionHolds(uint8_t operatorCode, std::string_view field, std::string_vi
   }
 }
 
+bool numericConditionHolds(uint8_t operatorCode, std::string_view field, const DecimalNumber& value) {
+  const std::optional<DecimalNumber> number = readDecimal(field);
+  if (!number) return false;
+  const int order = compareDecimals(*number, value);
+  switch (operatorCode) {
+    case kOperatorEqual: return order == 0;
+    case kOperatorLess: return order < 0;
+    case kOperatorGreater: return order > 0;
+    case kOperatorLessOrEqual: return order <= 0;
+    case kOperatorGreaterOrEqual: return order >= 0;
+    case kOperatorNotEqual: return order != 0;
+    default: return false;
+  }
+}
+
 bool combineConditions(const std::vector<FindCondition>& conditions) {
   bool result = false;
   for (const FindCondition& condition : conditions) {

@@ -56,6 +56,29 @@ TEST(FindCondition, LongTextsCompareAsStringViewsDo) {
   }
 }
 
+TEST(FindCondition, NumericOperatorsCompareNumbersAndNeverHoldForTextThatIsNone) {
+  enum : uint8_t { EQ = 1, LT, GT, LE, GE, NE, IN };
+  const struct {
+    uint8_t op;
+    std::string field;
+    std::string value;
+    bool holds;
+  } cases[] = {
+      {GT, "  0.0027", "0.002", true},  {GT, "-0.0027", "0.002", false}, {GT, "10", "9", true},
+      {LT, "  -12 ", "-1", true},       {LT, "12-", "-1", true},         {LT, "-0.5", "-0.25", true},
+      {EQ, "1.50", "1.5", true},        {EQ, " +001.5 ", "1.5", true},   {EQ, "-0", "0", true},
+      {EQ, "0.000", "-0", true},        {EQ, "1,5", "1", false},         {NE, "2", "1", true},
+      {NE, "1.0", "1", false},          {NE, "", "1", false},            {NE, "   ", "1", false},
+      {NE, "abc", "1", false},          {LE, "1.", "1", true},           {LE, ".9", "1", true},
+      {GE, "1 2", "0", false},          {GE, "-", "0", false},           {GE, ".", "0", false},
+      {IN, "12", "1", false},           {0, "1", "1", false},            {8, "1", "1", false},
+      {GT, "123456789012345678901234567890.1", "123456789012345678901234567890", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(numericConditionHolds(c.op, c.field, *readDecimal(c.value)), c.holds)
+        << int(c.op) << " '" << c.field << "' '" << c.value << "'";
+}
+
 FindCondition joined(uint8_t connective, bool matched) {
   FindCondition condition;
   condition.connective = connective;

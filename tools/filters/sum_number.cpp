@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/number_text.h"
+#include "tools/frame/decimal_key.h"
 #include "tools/frame/real48.h"
 
 namespace ledgra {
@@ -65,6 +67,52 @@ std::optional<double> readSumReal(std::string_view text) {
   if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   if (value > kReal48Max) return std::nullopt;
   return negative ? -value : value;
+}
+
+}  // namespace ledgra
+
+namespace ledgra {
+namespace {
+
+constexpr DecimalReading kLedgerReading{.thousandsSeparators = true};
+
+// The number's value, its separators left out, read without a heap copy.
+// A field holds at most 255 characters, so its digits fit the buffer.
+double ledgerValue(const DecimalNumber& number) {
+  char text[300];
+  char* end = text;
+  if (number.negative) *end++ = '-';
+  *end++ = '0';
+  for (const char c : number.integerDigits)
+    if (c != ',' && end < text + 290) *end++ = c;
+  *end++ = '.';
+  for (const char c : number.fractionDigits)
+    if (end < text + sizeof text) *end++ = c;
+  double value = 0;
+  std::from_chars(text, end, value);  // out of range leaves 0: the caller's range check decides
+  return value;
+}
+
+}  // namespace
+
+std::optional<int32_t> readLedgerInteger(std::string_view text) {
+  const auto number = text.find('.') == std::string_view::npos ? readDecimal(text, kLedgerReading) : std::nullopt;
+  if (!number) return readSumInteger(text);
+  // Ten digits at most keep the value exact as a double.
+  if (number->integerDigitCount > 10) return std::nullopt;
+  const double value = ledgerValue(*number);
+  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(value);
+}
+
+std::optional<double> readLedgerReal(std::string_view text) {
+  const auto number = readDecimal(text, kLedgerReading);
+  if (!number) return readSumReal(text);
+  // Beyond what a 6-byte real holds, as the standard reading has it.
+  if (number->integerDigitCount > 39) return std::nullopt;
+  const double value = ledgerValue(*number);
+  if (std::fabs(value) > kReal48Max) return std::nullopt;
+  return value;
 }
 
 }  // namespace ledgra

@@ -18,4 +18,11 @@ std::optional<int32_t> readSumInteger(std::string_view text);
 // A magnitude beyond what a 6-byte real holds (about 1.7e38) is no number.
 std::optional<double> readSumReal(std::string_view text);
 
+// The same for a field text as ledgers write numbers, read by readDecimal
+// with thousands separators: "1,234", "100-", " -12 "; an integer sum takes
+// no decimal point. Texts that are no such number are read as above, so
+// "$1F" and "1.5E3" still count.
+std::optional<int32_t> readLedgerInteger(std::string_view text);
+std::optional<double> readLedgerReal(std::string_view text);
+
 }  // namespace ledgra

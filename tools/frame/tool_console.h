@@ -33,6 +33,8 @@ void clearScreenForData();
 // line, "ZvTU: " and `text` (which names the file and the cause), with its
 // control bytes written visibly. An open status line is ended first.
 void explainFailure(std::string_view program, std::string_view text);
+// The same line for what a run that ends well still has to tell.
+void explainNotice(std::string_view program, std::string_view text);
 
 // How an input is named in a tool's messages: its name, or "standard
 // input" for the empty name that stands for it.

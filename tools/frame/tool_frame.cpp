@@ -48,7 +48,7 @@ namespace {
 // The record from the options, or from the directive file the argument
 // names, handed to `body`. "-x", "--x" and "@FILE" are options; a directive
 // file of such a name is reached after "--" or as "./-x".
-int runFromArguments(int argc, char** argv, const ToolInfo& info, const ToolBody& body) {
+int runFromArguments(int argc, char** argv, const ToolInfo& info, const SettingsToolBody& body) {
   if (startsOptions(argv[1])) return runToolOptions(info, std::vector<std::string>(argv + 1, argv + argc), body);
   const bool afterDashes = std::string_view(argv[1]) == "--" && argc > 2;
   const std::string directiveName = argv[afterDashes ? 2 : 1];
@@ -61,12 +61,18 @@ int runFromArguments(int argc, char** argv, const ToolInfo& info, const ToolBody
       throw ToolFailure("the directive file " + directiveName + cannotBeOpened(error));
     throw;
   }
-  return body(record, directiveName);
+  return body(record, ToolSettings{}, directiveName);
 }
 
 }  // namespace
 
 int runTool(int argc, char** argv, const ToolInfo& info, const ToolBody& body) {
+  return runTool(argc, argv, info,
+                 SettingsToolBody([&](const RecordBytes& record, const ToolSettings&,
+                                      const std::string& directiveName) { return body(record, directiveName); }));
+}
+
+int runTool(int argc, char** argv, const ToolInfo& info, const SettingsToolBody& body) {
   return runGuarded(info.program, [&] {
     if (argc < 2) {
       consoleWrite(info.bannerName);

@@ -13,6 +13,7 @@
 #include "tools/frame/record_codec.h"
 #include "tools/frame/tool_catalogue.h"
 #include "tools/frame/tool_console.h"
+#include "tools/frame/tool_settings.h"
 
 namespace ledgra {
 
@@ -36,6 +37,11 @@ RecordBytes readDirectiveRecord(const std::string& name, size_t size);
 // directive file's name. Returns the exit code.
 using ToolBody = std::function<int(const RecordBytes& record, const std::string& directiveName)>;
 int runTool(int argc, char** argv, const ToolInfo& info, const ToolBody& body);
+// The same for a tool that takes settings beyond its record: the options
+// may give them, a directive file leaves them at their defaults.
+using SettingsToolBody =
+    std::function<int(const RecordBytes& record, const ToolSettings& settings, const std::string& directiveName)>;
+int runTool(int argc, char** argv, const ToolInfo& info, const SettingsToolBody& body);
 
 // Runs `body`; a line too long for the reader ends the tool with exit code 1
 // and one line on standard error that names the program, the file and the
@@ -80,15 +86,30 @@ template <class Record>
 using FilterProcess = std::function<void(Record& record, TextReader& input, TextWriter& output)>;
 
 template <class Record>
+using SettingsFilterProcess =
+    std::function<void(Record& record, const ToolSettings& settings, TextReader& input, TextWriter& output)>;
+
+template <class Record>
+int runFilterTool(int argc, char** argv, const ToolInfo& info, const SettingsFilterProcess<Record>& process) {
+  return runTool(
+      argc, argv, info,
+      SettingsToolBody([&](const RecordBytes& bytes, const ToolSettings& settings, const std::string& directiveName) {
+        Record record = decodeDirective<Record>(bytes, directiveName);
+        TextReader input = openToolInput(info, record.inputFile);
+        TextWriter output = createToolOutput(record.outputFile, directiveName, {{"input file", record.inputFile}});
+        process(record, settings, input, output);
+        output.close();
+        return 0;
+      }));
+}
+
+template <class Record>
 int runFilterTool(int argc, char** argv, const ToolInfo& info, const FilterProcess<Record>& process) {
-  return runTool(argc, argv, info, [&](const RecordBytes& bytes, const std::string& directiveName) {
-    Record record = decodeDirective<Record>(bytes, directiveName);
-    TextReader input = openToolInput(info, record.inputFile);
-    TextWriter output = createToolOutput(record.outputFile, directiveName, {{"input file", record.inputFile}});
-    process(record, input, output);
-    output.close();
-    return 0;
-  });
+  return runFilterTool<Record>(
+      argc, argv, info,
+      SettingsFilterProcess<Record>([&](Record& record, const ToolSettings&, TextReader& input, TextWriter& output) {
+        process(record, input, output);
+      }));
 }
 
 [[noreturn]] void throwRecordFormatError(const std::string& directiveName, const RecordFormatError& error);

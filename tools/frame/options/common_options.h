@@ -14,6 +14,13 @@
 
 namespace ledgra {
 
+// The member `member` of the record that a settings struct holds, as the
+// `field` of the rows below (a table over WithSettings).
+template <class Member>
+auto inRecord(Member member) {
+  return [=](auto& model) -> auto& { return model.record.*member; };
+}
+
 // Appends `entry` to a list of at most 50 entries.
 template <class Entry>
 void appendEntry(std::vector<Entry>& list, Entry entry) {
@@ -68,6 +75,12 @@ Option<Model> numberOption(OptionDoc doc, Field number, long long low, long long
             if (std::invoke(number, model) != std::invoke(number, fresh))
               out.push_back({std::string(doc.name), {std::to_string(std::invoke(number, model))}});
           }};
+}
+
+// The decimals a real is written with, 0 to kMostDecimals.
+template <class Model, class Field>
+Option<Model> decimalsOption(OptionDoc doc, Field decimals) {
+  return numberOption<Model>(doc, decimals, 0, kMostDecimals);
 }
 
 // Each use appends one column range to a list.

@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/shell_quote.h"
 #include "tools/frame/options/option_values.h"
 #include "tools/frame/record_codec.h"
+#include "tools/frame/tool_settings.h"
 
 namespace ledgra {
 
@@ -37,6 +39,15 @@ struct ProgramText {
   std::string_view exitOne = "the input file cannot be opened";  // when the tool ends with exit code 1
 };
 
+// What a tool's options give: its record, its settings beyond the record,
+// and each option that set any of those, as "--name VALUE..." (the options
+// that a directive file cannot hold).
+struct ParsedOptions {
+  RecordBytes record;
+  ToolSettings settings;
+  std::vector<std::string> beyondRecord;
+};
+
 // The command line of one directive tool: how its options give its record
 // and how a record is written back as options.
 class ToolCommandLine {
@@ -44,8 +55,10 @@ class ToolCommandLine {
   virtual ~ToolCommandLine() = default;
   virtual const ProgramText& text() const = 0;
   virtual std::vector<OptionDoc> options() const = 0;
-  // The record the options describe; a wrong option or value is an OptionError.
-  virtual RecordBytes parse(std::span<const std::string> arguments) const = 0;
+  // What the options describe; a wrong option or value is an OptionError.
+  virtual ParsedOptions parseOptions(std::span<const std::string> arguments) const = 0;
+  // The record alone.
+  RecordBytes parse(std::span<const std::string> arguments) const { return parseOptions(arguments).record; }
   // The options that give `record` (a broken record throws RecordFormatError).
   virtual WrittenOptions write(const RecordBytes& record) const = 0;
 };
@@ -58,7 +71,8 @@ void walkOptions(std::span<const OptionDoc> docs, std::span<const std::string> a
                  const std::function<void(size_t row, std::span<const std::string> values)>& take);
 
 // One row of a tool's option table over `Model`, the tool's settings: its
-// directive record, and later any setting a tool keeps beside its record.
+// directive record itself, or a struct that holds it (`record`) with what
+// the options need beside it, such as `settings` (see WithSettings).
 template <class Model>
 struct Option {
   OptionDoc doc;
@@ -85,19 +99,26 @@ class OptionTable final : public ToolCommandLine {
   const ProgramText& text() const override { return text_; }
   std::vector<OptionDoc> options() const override { return docs_; }
 
-  // The settings the options give, from the defaults of a new record.
-  Model parseSettings(std::span<const std::string> arguments) const {
+  ParsedOptions parseOptions(std::span<const std::string> arguments) const override {
     Model model{};
+    ParsedOptions parsed;
     walkOptions(docs_, arguments, [&](size_t row, std::span<const std::string> values) {
+      const ToolSettings before = settingsOf(model);
       try {
         rows_[row].apply(model, values);
       } catch (const OptionError& error) {
         throw OptionError(std::string(rows_[row].doc.name) + ": " + error.what());
       }
+      if (settingsOf(model) != before) {
+        std::string given(rows_[row].doc.name);
+        for (const std::string& value : values) given += " " + quoteForShell(value);
+        parsed.beyondRecord.push_back(std::move(given));
+      }
     });
-    return model;
+    parsed.record = encode_(model);
+    parsed.settings = settingsOf(model);
+    return parsed;
   }
-  RecordBytes parse(std::span<const std::string> arguments) const override { return encode_(parseSettings(arguments)); }
   WrittenOptions write(const RecordBytes& record) const override {
     const Model model = decode_(record);
     WrittenOptions written;
@@ -107,6 +128,13 @@ class OptionTable final : public ToolCommandLine {
   }
 
  private:
+  static ToolSettings settingsOf(const Model& model) {
+    if constexpr (requires { model.settings; })
+      return model.settings;
+    else
+      return {};
+  }
+
   ProgramText text_;
   std::vector<Option<Model>> rows_;
   std::vector<OptionDoc> docs_;
@@ -120,6 +148,25 @@ OptionTable<Record> recordOptionTable(ProgramText text, std::vector<Option<Recor
   return OptionTable<Record>(
       text, std::move(rows), [](const RecordBytes& bytes) { return Record::decode(RecordReader(bytes)); },
       [](const Record& record) { return record.encode(); });
+}
+
+// The settings of a tool whose options give more than its record can hold.
+template <class Record>
+struct WithSettings {
+  Record record;
+  ToolSettings settings;
+};
+
+// The codecs for such a table: a record read back gives the default settings.
+template <class Record>
+OptionTable<WithSettings<Record>> settingsOptionTable(ProgramText text,
+                                                      std::vector<Option<WithSettings<Record>>> rows) {
+  return OptionTable<WithSettings<Record>>(
+      text, std::move(rows),
+      [](const RecordBytes& bytes) {
+        return WithSettings<Record>{Record::decode(RecordReader(bytes)), {}};
+      },
+      [](const WithSettings<Record>& model) { return model.record.encode(); });
 }
 
 }  // namespace ledgra

@@ -132,6 +132,35 @@ TEST(ToolOptions, OptionsFillTheRecordAsTheShellWould) {
   EXPECT_EQ(join.joinMethod, JoinRecord::kManyToMany);
 }
 
+TEST(ToolOptions, SettingsBeyondTheRecordComeBesideItAndNameTheOptionsThatGaveThem) {
+  const ToolCommandLine& find = *toolInfo(ToolId::find).commandLine();
+  const ParsedOptions numeric = find.parseOptions(std::vector<std::string>{
+      "--where", "1-2", "EQ", "x", "--or", "3+4", "num-gt", "1.5", "--and", "5-5", "NUM-NE", "0"});
+  // The record holds the byte operators; the settings say which compare numbers.
+  EXPECT_EQ(numeric.record, find.parse(std::vector<std::string>{"--where", "1-2", "EQ", "x", "--or", "3+4", "GT", "1.5",
+                                                                "--and", "5-5", "NE", "0"}));
+  EXPECT_EQ(numeric.settings.find.numericConditions, (std::vector<size_t>{1, 2}));
+  EXPECT_EQ(numeric.beyondRecord, (std::vector<std::string>{"--or 3+4 num-gt 1.5", "--and 5-5 NUM-NE 0"}));
+  // A record read back has no numeric condition, so --print writes the byte ones.
+  EXPECT_EQ(writeCommandLine("ZvFind", find.write(numeric.record)),
+            "ZvFind --input - --output - --where 1-2 EQ x --or 3-6 GT 1.5 --and 5-5 NE 0");
+
+  const ToolCommandLine& sum = *toolInfo(ToolId::sum).commandLine();
+  const ParsedOptions defaults = sum.parseOptions(std::vector<std::string>{"--real", "1-5", "--decimals", "2"});
+  EXPECT_EQ(defaults.settings, ToolSettings{});
+  EXPECT_TRUE(defaults.beyondRecord.empty());
+  const ParsedOptions ledger =
+      sum.parseOptions(std::vector<std::string>{"--decimals", "0", "--real", "1-5", "--ledger-numbers"});
+  EXPECT_EQ(ledger.settings.sum, (SumSettings{.decimals = 0, .ledgerNumbers = true}));
+  EXPECT_EQ(ledger.record, defaults.record);
+  EXPECT_EQ(ledger.beyondRecord, (std::vector<std::string>{"--decimals 0", "--ledger-numbers"}));
+
+  const ParsedOptions calc =
+      toolInfo(ToolId::calc).commandLine()->parseOptions(std::vector<std::string>{"--decimals", "7"});
+  EXPECT_EQ(calc.settings.calc.decimals, 7);
+  EXPECT_EQ(calc.settings.sum, SumSettings{});
+}
+
 TEST(OptionFiles, ReadOneOptionALineWithCommentsAndThePrintedForm) {
   const std::string name = ::testing::TempDir() + "ledgra_options.txt";
   std::ofstream(name) << "ZvTU \\\n"

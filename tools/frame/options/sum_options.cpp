@@ -8,10 +8,12 @@
 namespace ledgra {
 namespace {
 
-Option<SumRecord> sumFieldOption(OptionDoc doc, uint8_t sumType) {
-  return {doc, [=](SumRecord& record, std::span<const std::string> values) {
+using SumModel = WithSettings<SumRecord>;
+
+Option<SumModel> sumFieldOption(OptionDoc doc, uint8_t sumType) {
+  return {doc, [=](SumModel& model, std::span<const std::string> values) {
             const ColumnRange range = readColumnRange(values[0]);
-            appendEntry(record.fields, SumField{range.start, range.length, sumType, {}});
+            appendEntry(model.record.fields, SumField{range.start, range.length, sumType, {}});
           }};
 }
 
@@ -39,8 +41,8 @@ void setTotal(SumField& field, const std::string& text) {
   field.total = encodeReal48(value);
 }
 
-void writeFields(const SumRecord& record, WrittenOptions& out) {
-  for (const SumField& field : record.fields) {
+void writeFields(const SumModel& model, WrittenOptions& out) {
+  for (const SumField& field : model.record.fields) {
     out.push_back({field.isIntegerSum() ? "--integer" : "--real", {writeRange(field.start, field.length)}});
     const bool zero = field.isIntegerSum() ? field.integerTotal() == 0 : field.realTotal() == 0;
     if (!zero) out.push_back({"--start-total", {writeTotal(field)}});
@@ -50,27 +52,37 @@ void writeFields(const SumRecord& record, WrittenOptions& out) {
 }  // namespace
 
 const ToolCommandLine& sumCommandLine() {
-  static const auto table = recordOptionTable<SumRecord>(
+  static const auto table = settingsOptionTable<SumRecord>(
       {"total columns as integers or reals",
        "Adds up each column range over all input lines and writes the totals as one line. An "
        "integer sum reads whole numbers, a real sum numbers with decimals; each may start from "
-       "a total of its own.",
+       "a total of its own. A field that holds text other than a number adds nothing; how many "
+       "such fields there were is said on standard error (blank and empty fields are not counted). "
+       "A directive file cannot hold --decimals or --ledger-numbers: give them as options.",
        "ZvSum --input orders.txt --output totals.txt --integer 27-32 --real 33-42 --start-total 100.5"},
       {
-          inputOption<SumRecord>(&SumRecord::inputFile),
-          outputOption<SumRecord>(&SumRecord::outputFile),
+          inputOption<SumModel>(inRecord(&SumRecord::inputFile)),
+          outputOption<SumModel>(inRecord(&SumRecord::outputFile)),
           {{"--integer", "", "RANGE", "total the columns RANGE as whole numbers"},
-           [](SumRecord& record, std::span<const std::string> values) {
+           [](SumModel& model, std::span<const std::string> values) {
              const ColumnRange range = readColumnRange(values[0]);
-             appendEntry(record.fields, SumField::integerSum(range.start, range.length));
+             appendEntry(model.record.fields, SumField::integerSum(range.start, range.length));
            },
            writeFields},
           sumFieldOption({"--real", "", "RANGE", "total the columns RANGE as real numbers"}, 1),
           {{"--start-total", "", "NUMBER", "the total the sum given last starts from (0 by default)"},
-           [](SumRecord& record, std::span<const std::string> values) {
-             if (record.fields.empty()) throw OptionError("comes after --integer or --real");
-             setTotal(record.fields.back(), values[0]);
+           [](SumModel& model, std::span<const std::string> values) {
+             if (model.record.fields.empty()) throw OptionError("comes after --integer or --real");
+             setTotal(model.record.fields.back(), values[0]);
            }},
+          decimalsOption<SumModel>(
+              {"--decimals", "", "N", "write real totals with N decimals, 0 to 30 (2)"},
+              [](auto& model) -> auto& { return model.settings.sum.decimals; }),
+          flagOption<SumModel>(
+              {"--ledger-numbers", "", "",
+               "also read numbers as ledgers write them: thousands separators (1,234.50) "
+               "and a trailing minus (100.00-)"},
+              [](auto& model) -> auto& { return model.settings.sum.ledgerNumbers; }),
       });
   return table;
 }

@@ -79,8 +79,8 @@ int printDirective(const ToolInfo& info, const std::string& name) {
 
 }  // namespace
 
-int runToolOptions(const ToolInfo& info, std::span<const std::string> given, const ToolBody& body) {
-  RecordBytes record;
+int runToolOptions(const ToolInfo& info, std::span<const std::string> given, const SettingsToolBody& body) {
+  ParsedOptions parsed;
   try {
     const FrameRequest request = readFrameRequest(*info.commandLine(), expandOptionFiles(given, info.program));
     if (request.help) {
@@ -92,16 +92,19 @@ int runToolOptions(const ToolInfo& info, std::span<const std::string> given, con
       return 0;
     }
     if (request.print) return printDirective(info, *request.print);
-    record = info.commandLine()->parse(request.toolArguments);
+    parsed = info.commandLine()->parseOptions(request.toolArguments);
     if (request.save) {
-      writeRecordFile(*request.save, record);
+      if (!parsed.beyondRecord.empty())
+        throw OptionError("--save: a directive file cannot hold " + parsed.beyondRecord.front() +
+                          "; run with the options instead (nothing was saved)");
+      writeRecordFile(*request.save, parsed.record);
       return 0;
     }
   } catch (const OptionError& error) {
     reportOptionError(info.program, error.what());
     return 2;
   }
-  return body(record, kFromOptions);
+  return body(parsed.record, parsed.settings, kFromOptions);
 }
 
 }  // namespace ledgra
