@@ -9,9 +9,11 @@
 
 namespace ledgra {
 
-// File B is read through a buffer of this size; `seek` reads back the block
-// of this size that holds the remembered position.
-inline constexpr size_t kJoinBufferB = 128;
+// File B is read through a buffer of this size. Many to many seeks back to the
+// line after the first of a run of equal keys; the run almost always lies in
+// the buffer, so the seek costs nothing, and otherwise the block of this size
+// that holds the position is read again.
+inline constexpr size_t kJoinBufferB = 1 << 16;
 
 // Writes the joined lines of A and B by the record's method (0, 1 or 2; the
 // caller refuses others). For methods 1 and 2 both inputs are sorted
