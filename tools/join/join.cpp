@@ -1,12 +1,14 @@
 #include "tools/join/join.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "tools/frame/column_text.h"
 #include "tools/frame/console_screen.h"
+#include "tools/join/key_order.h"
 
 namespace ledgra {
 
@@ -25,18 +27,20 @@ class JoinRun {
     line_.reserve(kMaxOutputLine);
   }
 
-  void run() {
+  KeyOrderBreaks run() {
     if (record_.joinMethod == JoinRecord::kByPosition) {
       joinByPosition();
-      return;
+      return {};
     }
     while (inputA_.readLine(lineA_)) {
+      orderA_.add(keyA());
       advanceB();
       if (record_.joinMethod == JoinRecord::kManyToOne)
         joinToFirstMatch();
       else
         joinToEveryMatch();
     }
+    return {orderA_.brokenAt(), orderB_.brokenAt()};
   }
 
  private:
@@ -53,7 +57,7 @@ class JoinRun {
   // not yet read is no match for an A line with an empty key.
   void advanceB() {
     while (!inputB_.atEnd() && (!readB_ || keyA().compare(keyB()) > 0)) {
-      inputB_.readLine(lineB_);
+      readNextB();
       readB_ = true;
     }
   }
@@ -70,13 +74,21 @@ class JoinRun {
     }
     if (order > 0) return;  // A's key is above B's last key
     const uint64_t afterFirst = inputB_.position();
+    const uint64_t firstLine = orderB_.line();
     firstMatchB_ = lineB_;
     for (;;) {
       writeJoined(/*blankB=*/false);
-      if (!inputB_.readLine(lineB_) || keyA() != keyB()) break;
+      if (!readNextB() || keyA() != keyB()) break;
     }
     if (inputB_.position() != afterFirst) inputB_.seek(afterFirst);
     std::swap(lineB_, firstMatchB_);
+    orderB_.returnTo(firstLine, keyB());
+  }
+
+  bool readNextB() {
+    if (!inputB_.readLine(lineB_)) return false;
+    orderB_.add(keyB());
+    return true;
   }
 
   // Keys compare byte by byte as unsigned characters (std::char_traits<char>
@@ -110,6 +122,8 @@ class JoinRun {
   std::string lineB_;  // empty until B's first line is read
   std::string firstMatchB_;
   bool readB_ = false;
+  KeyOrder orderA_;
+  KeyOrder orderB_;
   std::string line_;
 };
 
@@ -120,8 +134,16 @@ std::string unknownMethodMessage(int method) {
 
 }  // namespace
 
-void joinFiles(const JoinRecord& record, TextReader& inputA, TextReader& inputB, TextWriter& output) {
-  JoinRun(record, inputA, inputB, output).run();
+KeyOrderBreaks joinFiles(const JoinRecord& record, TextReader& inputA, TextReader& inputB,
+                         TextWriter& output) {
+  return JoinRun(record, inputA, inputB, output).run();
+}
+
+std::string keyOrderMessage(const std::string& fileName, uint64_t line) {
+  const std::string name = fileName.empty() ? "standard input" : fileName;
+  return std::string(toolInfo(ToolId::join).program) + ": " + name + " is not sorted by its key: line " +
+         std::to_string(line) + " has a lower key than line " + std::to_string(line - 1) +
+         "; lines may be missing from the join";
 }
 
 int joinMain(int argc, char** argv) {
@@ -142,9 +164,11 @@ int joinMain(int argc, char** argv) {
       clearConsoleScreen();
     else
       consoleWrite("Writing " + record.outputFile + "...");
-    joinFiles(record, inputA, inputB, output);
+    const KeyOrderBreaks breaks = joinFiles(record, inputA, inputB, output);
     output.close();
-    return 0;
+    if (breaks.lineA != 0) std::fprintf(stderr, "%s\n", keyOrderMessage(record.inputFile, breaks.lineA).c_str());
+    if (breaks.lineB != 0) std::fprintf(stderr, "%s\n", keyOrderMessage(record.inputFileB, breaks.lineB).c_str());
+    return breaks.lineA != 0 || breaks.lineB != 0 ? 1 : 0;
   });
 }
 

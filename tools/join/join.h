@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
@@ -15,10 +17,23 @@ namespace ledgra {
 // that holds the position is read again.
 inline constexpr size_t kJoinBufferB = 1 << 16;
 
+// Where the keys of A and of B first fell below the key of the line before
+// them: line numbers from 1, 0 for an input whose keys were in order.
+struct KeyOrderBreaks {
+  uint64_t lineA = 0;
+  uint64_t lineB = 0;
+};
+
 // Writes the joined lines of A and B by the record's method (0, 1 or 2; the
 // caller refuses others). For methods 1 and 2 both inputs are sorted
-// ascending on their keys; method 2 seeks B back, so B must be seekable.
-void joinFiles(const JoinRecord& record, TextReader& inputA, TextReader& inputB, TextWriter& output);
+// ascending on their keys; method 2 seeks B back, so B must be seekable. The
+// join goes on when they are not, and the keys read are checked so that the
+// caller can say so (the position method has no keys to check).
+KeyOrderBreaks joinFiles(const JoinRecord& record, TextReader& inputA, TextReader& inputB,
+                         TextWriter& output);
+
+// The line on standard error for an input not sorted by its key.
+std::string keyOrderMessage(const std::string& fileName, uint64_t line);
 
 int joinMain(int argc, char** argv);
 
