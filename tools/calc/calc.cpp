@@ -5,20 +5,16 @@
 
 #include "tools/calc/expression.h"
 #include "tools/calc/field_substitution.h"
+#include "tools/calc/two_decimals.h"
 
 namespace ledgra {
 namespace {
 
 void writeResult(TextWriter& output, const EquationValue& value, bool realOutput) {
-  // Room for the largest double written in full with two decimals.
-  char text[400];
-  const auto written = realOutput
-                           ? std::to_chars(text, text + sizeof text, value.real, std::chars_format::fixed, 2)
-                           : std::to_chars(text, text + sizeof text, value.integer);
-  std::string_view result(text, static_cast<size_t>(written.ptr - text));
-  // A real result that rounds to zero is written without a sign.
-  if (realOutput && result == "-0.00") result.remove_prefix(1);
-  output.write(result);
+  char text[kTwoDecimalsRoom];
+  const char* end = realOutput ? writeTwoDecimals(text, value.real)
+                               : std::to_chars(text, text + sizeof text, value.integer).ptr;
+  output.write(std::string_view(text, static_cast<size_t>(end - text)));
   output.endLine();
 }
 
@@ -28,13 +24,12 @@ int calculateLines(const CalcRecord& record, TextReader& input, TextWriter& outp
   const ResultType type = record.realOutput ? ResultType::real : ResultType::integer;
   std::string line;
   std::string equation;
-  EquationEvaluator evaluator;
   // The end is tested after each line, so an empty input gives one result.
   do {
     input.readLine(line);
     substituteFields(record, line, equation);
     try {
-      writeResult(output, evaluator.evaluate(equation, output, type), record.realOutput);
+      writeResult(output, evaluateEquation(equation, output, type), record.realOutput);
     } catch (const UnreadableNumber&) {
       return 1;
     }

@@ -1,11 +1,11 @@
 #include "tools/calc/expression.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace ledgra {
 namespace {
@@ -31,10 +31,15 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isNumberStart(char c) { return c == '.' || isDigit(c); }
 bool isAddingOperator(char c) { return c == '+' || c == '-'; }
 bool isMultiplyingOperator(char c) { return c == '*' || c == '/'; }
-bool isAllowed(char c) {
-  return c == ' ' || c == '(' || c == ')' || isAddingOperator(c) || isMultiplyingOperator(c) ||
-         isNumberStart(c);
-}
+
+// The characters an equation may hold, looked up by code.
+struct AllowedTable {
+  bool allowed[256] = {};
+  constexpr AllowedTable() {
+    for (const char c : std::string_view(" ()*+-./0123456789")) allowed[static_cast<unsigned char>(c)] = true;
+  }
+};
+constexpr AllowedTable kAllowed;
 
 // Drops leading and trailing blanks and control characters.
 std::string_view trimControls(std::string_view text) {
@@ -47,20 +52,48 @@ std::string_view trimControls(std::string_view text) {
 // The position (from 1) of the first character outside the allowed set.
 std::optional<size_t> firstDisallowed(std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i)
-    if (!isAllowed(text[i])) return i + 1;
+    if (!kAllowed.allowed[static_cast<unsigned char>(text[i])]) return i + 1;
   return std::nullopt;
 }
 
-// A parse step's answer: a node of the tree, or nothing after a message.
-using ParseResult = std::optional<NodeIndex>;
+// The powers of ten that a double holds exactly.
+constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// Recursive descent over one equation text, building the tree into `nodes`.
+// Up to 15 digits make an integer that a double holds exactly, and so does
+// the power of ten of the decimals: their one division is rounded as the
+// whole decimal text would be. Longer numbers are read in full.
+std::optional<double> shortNumberValue(std::string_view digits) {
+  if (digits.size() > 16) return std::nullopt;
+  uint64_t whole = 0;
+  int digitCount = 0;
+  int decimals = 0;
+  bool sawPoint = false;
+  for (const char c : digits) {
+    if (c == '.') {
+      sawPoint = true;
+      continue;
+    }
+    whole = whole * 10 + static_cast<uint64_t>(c - '0');
+    ++digitCount;
+    if (sawPoint) ++decimals;
+  }
+  if (digitCount > 15) return std::nullopt;
+  return static_cast<double>(whole) / kPowersOfTen[static_cast<size_t>(decimals)];
+}
+
+// A rule's answer: the value of what it parsed, or nothing after a message.
+// Once an arithmetic problem is kept the values are no longer meaningful, but
+// the parse goes on, for its messages.
+using ParseResult = std::optional<double>;
+
+// Recursive descent over one equation text, computing the value as it goes.
 // Each rule recurses on its right-hand side, so equal operators group from
-// the right.
+// the right; each operator is applied once both its operands are computed,
+// which is the post-order of the equation's tree.
 class EquationParser {
  public:
-  EquationParser(std::string_view text, TextWriter& messages, std::vector<ExpressionNode>& nodes)
-      : text_(text), messages_(messages), nodes_(nodes) {}
+  EquationParser(std::string_view text, TextWriter& messages) : text_(text), messages_(messages) {}
 
   ParseResult parseExpression() {
     const Nesting nesting(*this);
@@ -71,11 +104,14 @@ class EquationParser {
     if (isAddingOperator(ch)) {
       const ParseResult rest = parseExpression();
       if (!rest) return std::nullopt;
-      return addNode({NodeKind::twoOperands, ch, *term, *rest, 0});
+      return combine(ch, *term, *rest);
     }
     if (!pastEnd()) stepBack();
     return term;
   }
+
+  // The first division by zero or result beyond the real range, if any.
+  std::string_view problem() const { return problem_; }
 
  private:
   // Counts the rules being followed; past kMaxNesting it writes its message
@@ -106,7 +142,7 @@ class EquationParser {
     if (isMultiplyingOperator(ch)) {
       const ParseResult rest = parseTerm();
       if (!rest) return std::nullopt;
-      return addNode({NodeKind::twoOperands, ch, *factor, *rest, 0});
+      return combine(ch, *factor, *rest);
     }
     stepBack();
     return factor;
@@ -116,11 +152,11 @@ class EquationParser {
     const Nesting nesting(*this);
     if (!nesting.allowed()) return std::nullopt;
     const char ch = nextChar();
-    if (isNumberStart(ch)) return addNode({NodeKind::number, 0, 0, 0, readNumber()});
+    if (isNumberStart(ch)) return readNumber();
     if (ch == '-') {
       const ParseResult operand = parseFactor();
       if (!operand) return std::nullopt;
-      return addNode({NodeKind::negation, '-', *operand, 0, 0});
+      return plainZero(-*operand);
     }
     if (ch == '(') {
       const ParseResult inner = parseExpression();
@@ -167,7 +203,7 @@ class EquationParser {
   }
 
   double numberValue(std::string_view digits) {
-    if (digits == ".") return 0;
+    if (const auto value = shortNumberValue(digits)) return *value;
     double value = 0;
     const auto [rest, error] =
         std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
@@ -180,52 +216,13 @@ class EquationParser {
     throw UnreadableNumber("number beyond the real range");
   }
 
-  NodeIndex addNode(const ExpressionNode& node) {
-    nodes_.push_back(node);
-    return static_cast<NodeIndex>(nodes_.size() - 1);
-  }
-
-  std::string_view text_;
-  TextWriter& messages_;
-  std::vector<ExpressionNode>& nodes_;
-  size_t position_ = 0;  // from 1; 0 before the first character
-  int depth_ = 0;
-  bool tooDeep_ = false;
-};
-
-// Computes the tree in post-order, left operand before right, and stops at
-// the first division by zero or result beyond the real range.
-class TreeEvaluator {
- public:
-  explicit TreeEvaluator(const std::vector<ExpressionNode>& nodes) : nodes_(nodes) {}
-
-  std::optional<double> value(NodeIndex index) {
-    const ExpressionNode& node = nodes_[index];
-    switch (node.kind) {
-      case NodeKind::number:
-        return node.value;
-      case NodeKind::negation: {
-        const auto operand = value(node.left);
-        if (!operand) return std::nullopt;
-        return plainZero(-*operand);
-      }
-      case NodeKind::twoOperands:
-        break;
-    }
-    const auto left = value(node.left);
-    if (!left) return std::nullopt;
-    const auto right = value(node.right);
-    if (!right) return std::nullopt;
-    return combine(node.op, *left, *right);
-  }
-
-  std::string_view problem() const { return problem_; }
-
- private:
   // A zero result is always the plain zero, never a negative one.
   static double plainZero(double value) { return value == 0 ? 0.0 : value; }
 
-  std::optional<double> combine(char op, double left, double right) {
+  // Applies a two-operand operator, keeping the first problem; after it the
+  // operators are no longer applied.
+  double combine(char op, double left, double right) {
+    if (!problem_.empty()) return 0;
     double result = 0;
     switch (op) {
       case '+': result = left + right; break;
@@ -234,37 +231,38 @@ class TreeEvaluator {
       default:
         if (right == 0) {
           problem_ = kDivisionByZero;
-          return std::nullopt;
+          return 0;
         }
         result = left / right;
     }
     if (!std::isfinite(result)) {
       problem_ = kBeyondRealRange;
-      return std::nullopt;
+      return 0;
     }
     return plainZero(result);
   }
 
-  const std::vector<ExpressionNode>& nodes_;
+  std::string_view text_;
+  TextWriter& messages_;
+  size_t position_ = 0;  // from 1; 0 before the first character
+  int depth_ = 0;
+  bool tooDeep_ = false;
   std::string_view problem_;
 };
 
 }  // namespace
 
-EquationValue EquationEvaluator::evaluate(std::string_view text, TextWriter& messages, ResultType type) {
+EquationValue evaluateEquation(std::string_view text, TextWriter& messages, ResultType type) {
   text = trimControls(text);
   if (const auto bad = firstDisallowed(text)) {
     messages.writeLine("Invalid data in equation at pos " + std::to_string(*bad));
     return {};
   }
-  nodes_.clear();
-  const ParseResult root = EquationParser(text, messages, nodes_).parseExpression();
-  if (!root) return {};
-
-  TreeEvaluator evaluator(nodes_);
-  const std::optional<double> real = evaluator.value(*root);
-  if (!real) {
-    messages.writeLine(evaluator.problem());
+  EquationParser parser(text, messages);
+  const ParseResult real = parser.parseExpression();
+  if (!real) return {};
+  if (!parser.problem().empty()) {
+    messages.writeLine(parser.problem());
     return {};
   }
   const bool fitsInteger = *real >= -kIntegerLimit && *real < kIntegerLimit;
@@ -273,10 +271,6 @@ EquationValue EquationEvaluator::evaluate(std::string_view text, TextWriter& mes
     return {};
   }
   return {*real, fitsInteger ? static_cast<int64_t>(*real) : 0, true};
-}
-
-EquationValue evaluateEquation(std::string_view text, TextWriter& messages, ResultType type) {
-  return EquationEvaluator().evaluate(text, messages, type);
 }
 
 }  // namespace ledgra
