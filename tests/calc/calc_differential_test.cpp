@@ -13,6 +13,7 @@
 
 #include "tests/calc/reference_calc.h"
 #include "tools/calc/calc.h"
+#include "tools/calc/compiled_equation.h"
 #include "tools/calc/two_decimals.h"
 
 namespace ledgra {
@@ -143,6 +144,7 @@ TEST(CalcDifferential, OutputsMatchTheFirstRelease) {
   // How often each message came out, so that the comparison is known to
   // have reached every one of them.
   std::map<std::string, int> seen;
+  int compiled = 0;
   const char* messages[] = {"Invalid data in equation at pos ", "illegal expression. Char [",
                             "close parenthesis expected.", "invalid expression - getreal.",
                             "division by zero.", "result beyond the real range.",
@@ -156,8 +158,11 @@ TEST(CalcDifferential, OutputsMatchTheFirstRelease) {
     ASSERT_EQ(actual.exitCode, expected.exitCode) << "equation [" << record.equation << "]";
     for (const char* message : messages)
       if (expected.output.find(message) != std::string::npos) ++seen[message];
+    if (CompiledEquation::compile(record)) ++compiled;
   }
   for (const char* message : messages) EXPECT_GE(seen[message], 20) << message;
+  // The equations parsed once for all lines are compared often enough.
+  EXPECT_GE(compiled, 5000);
 }
 
 std::string twoDecimals(double value) {

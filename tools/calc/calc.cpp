@@ -1,8 +1,10 @@
 #include "tools/calc/calc.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 
+#include "tools/calc/compiled_equation.h"
 #include "tools/calc/expression.h"
 #include "tools/calc/field_substitution.h"
 #include "tools/calc/two_decimals.h"
@@ -24,9 +26,16 @@ int calculateLines(const CalcRecord& record, TextReader& input, TextWriter& outp
   const ResultType type = record.realOutput ? ResultType::real : ResultType::integer;
   std::string line;
   std::string equation;
+  std::optional<CompiledEquation> compiled = CompiledEquation::compile(record);
   // The end is tested after each line, so an empty input gives one result.
   do {
     input.readLine(line);
+    if (compiled) {
+      if (const auto value = compiled->evaluate(line, output, type)) {
+        writeResult(output, *value, record.realOutput);
+        continue;
+      }
+    }
     substituteFields(record, line, equation);
     try {
       writeResult(output, evaluateEquation(equation, output, type), record.realOutput);

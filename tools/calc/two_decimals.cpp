@@ -1,5 +1,6 @@
 #include "tools/calc/two_decimals.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -14,10 +15,12 @@ constexpr double kExactLimit = 9007199254740992.0;
 // The value in hundredths, rounded to the nearest (a tie to the even one),
 // for a finite value of magnitude below kExactLimit.
 uint64_t hundredths(double magnitude) {
-  int exponent = 0;
-  const double fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction * 2^exponent
-  const uint64_t significand = static_cast<uint64_t>(std::ldexp(fraction, 53));
-  const int shift = 53 - exponent;  // magnitude = significand / 2^shift, shift >= 0
+  // magnitude = significand / 2^shift, from the fields of the IEEE double.
+  const auto bits = std::bit_cast<uint64_t>(magnitude);
+  const auto biasedExponent = static_cast<int>(bits >> 52);
+  const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+  const uint64_t significand = biasedExponent == 0 ? fraction : fraction | (uint64_t{1} << 52);
+  const int shift = 1075 - (biasedExponent == 0 ? 1 : biasedExponent);  // >= 0 below kExactLimit
   const uint64_t scaled = significand * 100;  // below 2^60
   if (shift == 0) return scaled;
   if (shift >= 62) return 0;  // below 2^-2, so below half a hundredth
