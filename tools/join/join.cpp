@@ -82,7 +82,7 @@ class JoinRun {
     }
     if (inputB_.position() != afterFirst) inputB_.seek(afterFirst);
     std::swap(lineB_, firstMatchB_);
-    orderB_.returnTo(firstLine, keyB());
+    orderB_.returnTo(firstLine);
   }
 
   bool readNextB() {

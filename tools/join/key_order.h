@@ -14,26 +14,26 @@ class KeyOrder {
  public:
   // The key of the next line read.
   void add(std::string_view key) {
-    ++line_;
-    if (line_ > checkedThrough_) {
-      checkedThrough_ = line_;
-      if (brokenAt_ == 0 && key < previous_) brokenAt_ = line_;
-    }
+    if (++line_ <= checkedThrough_) return;  // read again
+    checkedThrough_ = line_;
     // Once the order is broken no later line is compared.
-    if (brokenAt_ == 0) previous_.assign(key);
+    if (brokenAt_ != 0) return;
+    if (key < previous_)
+      brokenAt_ = line_;
+    else
+      previous_.assign(key);
   }
-  // The reader went back to line `line` (from 1), whose key is `key`.
-  void returnTo(uint64_t line, std::string_view key) {
-    line_ = line;
-    if (brokenAt_ == 0) previous_.assign(key);
-  }
+  // The reader went back: the next line read is line `line` + 1 (from 1).
+  void returnTo(uint64_t line) { line_ = line; }
   // The number (from 1) of the last line read.
   uint64_t line() const { return line_; }
   // The first line out of order, or 0 while every key is in order.
   uint64_t brokenAt() const { return brokenAt_; }
 
  private:
-  std::string previous_;  // the key of line line_; empty before the first line
+  // The key of line checkedThrough_, the next new line's predecessor; empty
+  // before the first line.
+  std::string previous_;
   uint64_t line_ = 0;
   uint64_t checkedThrough_ = 0;
   uint64_t brokenAt_ = 0;
