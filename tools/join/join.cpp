@@ -23,9 +23,7 @@ static_assert(kBlankFiller.size() == 54);
 class JoinRun {
  public:
   JoinRun(const JoinRecord& record, TextReader& inputA, TextReader& inputB, TextWriter& output)
-      : record_(record), inputA_(inputA), inputB_(inputB), output_(output) {
-    line_.reserve(kMaxOutputLine);
-  }
+      : record_(record), inputA_(inputA), inputB_(inputB), output_(output) {}
 
   KeyOrderBreaks run() {
     if (record_.joinMethod == JoinRecord::kByPosition) {
@@ -96,14 +94,18 @@ class JoinRun {
   std::string_view keyA() const { return columnText(lineA_, record_.keyStartA, record_.keyLengthA); }
   std::string_view keyB() const { return columnText(lineB_, record_.keyStartB, record_.keyLengthB); }
 
+  // Writes the next piece of the joined line, as far as the line's room goes.
   void append(std::string_view text) {
-    line_.append(text.substr(0, kMaxOutputLine - line_.size()));
+    text = text.substr(0, room_);
+    room_ -= text.size();
+    output_.write(text);
   }
 
   // A's fields from its line, then B's from its line or as blanks of their
-  // lengths; the whole cut to 255 characters.
+  // lengths, each written straight to the output; the whole cut to 255
+  // characters.
   void writeJoined(bool blankB) {
-    line_.clear();
+    room_ = kMaxOutputLine;
     for (const ColumnRange& field : record_.fieldsA) append(columnText(lineA_, field.start, field.length));
     for (const ColumnRange& field : record_.fieldsB) {
       if (blankB)
@@ -111,7 +113,7 @@ class JoinRun {
       else
         append(columnText(lineB_, field.start, field.length));
     }
-    output_.writeLine(line_);
+    output_.endLine();
   }
 
   const JoinRecord& record_;
@@ -124,7 +126,7 @@ class JoinRun {
   bool readB_ = false;
   KeyOrder orderA_;
   KeyOrder orderB_;
-  std::string line_;
+  size_t room_ = 0;  // characters the joined line being written may still take
 };
 
 std::string unknownMethodMessage(int method) {
