@@ -24,12 +24,15 @@ class NoticingSink : public ByteSink {
 bool isNumberCharacter(char c) { return c == '.' || equation::isDigit(c); }
 
 // The value of a field's text when it is one plain number of up to 15
-// digits with blanks around it, or empty (substituted as "0").
-std::optional<double> plainNumber(std::string_view text) {
+// digits with blanks around it, or empty (substituted as "0"); with
+// `signAllowed`, a "-" may stand right before the number.
+std::optional<double> plainNumber(std::string_view text, bool signAllowed) {
   if (text.empty()) return 0.0;
   const char* at = text.data();
   const char* const end = at + text.size();
   while (at < end && *at == ' ') ++at;
+  const bool negative = signAllowed && at < end && *at == '-';
+  if (negative) ++at;
   const char* const first = at;
   uint64_t digits = 0;
   int digitCount = 0;
@@ -48,7 +51,8 @@ std::optional<double> plainNumber(std::string_view text) {
   const char* const last = at;
   while (at < end && *at == ' ') ++at;
   if (at != end || last == first || digitCount > equation::kShortNumberDigits) return std::nullopt;
-  return equation::shortNumberValue(digits, point ? static_cast<int>(last - point - 1) : 0);
+  const double value = equation::shortNumberValue(digits, point ? static_cast<int>(last - point - 1) : 0);
+  return negative ? equation::plainZero(-value) : value;
 }
 
 }  // namespace
@@ -61,27 +65,29 @@ class StepBuilder {
   using Step = CompiledEquation::Step;
 
   StepBuilder(std::string_view text, const std::vector<size_t>& placeholders, TextWriter& messages,
-              std::vector<Step>& steps)
-      : text_(text), placeholders_(placeholders), messages_(messages), steps_(steps) {}
+              CompiledEquation& compiled)
+      : text_(text), placeholders_(placeholders), messages_(messages), compiled_(compiled) {}
 
-  // A placeholder is a number of its own: no digit or point stands next to it.
+  // A placeholder is a number of its own: no digit or point stands next to
+  // it. A number is always read where a factor starts.
   bool number(std::string_view digits) {
     const size_t first = static_cast<size_t>(digits.data() - text_.data());
     for (size_t place = 0; place < placeholders_.size(); ++place) {
       if (placeholders_[place] == first) {
-        steps_.push_back({Step::Kind::field, 0, place, 0});
+        compiled_.fields_[place].readAsFactor = true;
+        compiled_.steps_.push_back({Step::Kind::field, 0, place, 0});
         return true;
       }
     }
-    steps_.push_back({Step::Kind::constant, 0, 0, equation::numberValue(digits, text_, messages_)});
+    compiled_.steps_.push_back({Step::Kind::constant, 0, 0, equation::numberValue(digits, text_, messages_)});
     return true;
   }
   bool negate(bool) {
-    steps_.push_back({Step::Kind::negate, '-', 0, 0});
+    compiled_.steps_.push_back({Step::Kind::negate, '-', 0, 0});
     return true;
   }
   bool combine(char op, bool, bool) {
-    steps_.push_back({Step::Kind::apply, op, 0, 0});
+    compiled_.steps_.push_back({Step::Kind::apply, op, 0, 0});
     return true;
   }
 
@@ -89,7 +95,7 @@ class StepBuilder {
   std::string_view text_;
   const std::vector<size_t>& placeholders_;  // offsets in text_
   TextWriter& messages_;
-  std::vector<Step>& steps_;
+  CompiledEquation& compiled_;
 };
 
 std::optional<CompiledEquation> CompiledEquation::compile(const CalcRecord& record) {
@@ -105,7 +111,7 @@ std::optional<CompiledEquation> CompiledEquation::compile(const CalcRecord& reco
           return;
         }
         placeholders.push_back(text.size());
-        compiled.fields_.push_back(*field);
+        compiled.fields_.push_back({*field});
         text.push_back('1');
       });
   for (const size_t at : placeholders) {
@@ -117,9 +123,12 @@ std::optional<CompiledEquation> CompiledEquation::compile(const CalcRecord& reco
   if (equation::firstDisallowed(trimmed)) return std::nullopt;
   for (size_t& at : placeholders) at -= static_cast<size_t>(trimmed.data() - text.data());
 
+  // A "-" before a factor's field adds one level of nesting on its lines;
+  // the nesting of an equation of at most 255 characters stays far below
+  // the parser's limit even so.
   bool wroteMessage = false;
   TextWriter messages(std::make_unique<NoticingSink>(wroteMessage));
-  StepBuilder builder(trimmed, placeholders, messages, compiled.steps_);
+  StepBuilder builder(trimmed, placeholders, messages, compiled);
   try {
     const auto parsed = equation::Parser<StepBuilder>(trimmed, messages, builder).parseExpression();
     messages.flush();
@@ -135,7 +144,9 @@ std::optional<CompiledEquation> CompiledEquation::compile(const CalcRecord& reco
 std::optional<EquationValue> CompiledEquation::evaluate(std::string_view line, TextWriter& messages,
                                                         ResultType type) {
   for (size_t i = 0; i < fields_.size(); ++i) {
-    const auto value = plainNumber(columnText(line, fields_[i].start, fields_[i].length));
+    const Field& field = fields_[i];
+    const auto value =
+        plainNumber(columnText(line, field.columns.start, field.columns.length), field.readAsFactor);
     if (!value) return std::nullopt;
     fieldValues_[i] = *value;
   }

@@ -17,8 +17,10 @@ namespace ledgra {
 // decimal point, blanks around it) or nothing: substituted into the
 // equation, such a number is one number token wherever it stands, so the
 // text parses the same way on each such line and its value comes from the
-// same operations in the same order. Other lines go the whole way: the
-// substitution, then the evaluator.
+// same operations in the same order. A field that the parser reads as a
+// factor may also hold a "-" before its number, which is then the negation
+// of that factor. Other lines go the whole way: the substitution, then the
+// evaluator.
 class CompiledEquation {
  public:
   // Nothing when the form of the substituted text can depend on the fields
@@ -42,7 +44,12 @@ class CompiledEquation {
   friend class StepBuilder;
 
   std::vector<Step> steps_;
-  std::vector<ColumnRange> fields_;  // the fields referred to, in the equation's order
+  // A field referred to, in the equation's order.
+  struct Field {
+    ColumnRange columns;
+    bool readAsFactor = false;  // its number starts a factor, so a sign may go before it
+  };
+  std::vector<Field> fields_;
   std::vector<double> fieldValues_;
   std::vector<double> stack_;
 };
