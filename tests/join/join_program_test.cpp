@@ -354,6 +354,27 @@ std::string referenceJoin(const JoinRecord& record, const GeneratedFiles& files)
   return out;
 }
 
+// A run of equal B keys far longer than B's buffer: each A line of the key
+// goes back to the run's start outside the buffer, and meets the whole run.
+TEST(JoinProgram, ManyToManyOverARunLongerThanTheBuffer) {
+  std::string b = "1" + std::string(20, 'x') + "\r\n";
+  std::vector<std::string> run;
+  for (int i = 0; i < 3000; ++i) {
+    run.push_back("2" + std::to_string(100000 + i) + std::string(40, 'b'));
+    b += run.back() + "\r\n";
+  }
+  b += "3" + std::string(20, 'y') + "\r\n";
+  ASSERT_GT(b.size(), 2 * (size_t{1} << 16));
+  std::string expected;
+  for (const char* a : {"2A1", "2A2", "2A3"})
+    for (const std::string& line : run) expected += a + line.substr(0, 3) + "\r\n";
+  expected += "3A43yy\r\n";
+  TempDir dir;
+  const auto result = runJoin(dir, keyInColumnOne(dir, kManyToMany), "2A1\r\n2A2\r\n2A3\r\n3A4\r\n", b);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(dir.read("out.txt") == expected);
+}
+
 TEST(JoinProgram, LargeFilesMatchAPlainJoin) {
   const GeneratedFiles files = generateFiles();
   ASSERT_GT(files.linesB.size(), 4000u);
