@@ -129,6 +129,17 @@ class JoinRun {
   size_t room_ = 0;  // characters the joined line being written may still take
 };
 
+// Names on standard error an input whose keys fell below the key before
+// them first at `line` (0 for an input in order).
+void reportKeyOrder(const std::string& fileName, uint64_t line) {
+  if (line == 0) return;
+  const std::string name = fileName.empty() ? "standard input" : fileName;
+  std::fprintf(stderr, "%s: %s is not sorted by its key: line %llu has a lower key than line %llu; "
+               "lines may be missing from the join\n",
+               std::string(toolInfo(ToolId::join).program).c_str(), name.c_str(),
+               static_cast<unsigned long long>(line), static_cast<unsigned long long>(line - 1));
+}
+
 std::string unknownMethodMessage(int method) {
   return "Unknown join method " + std::to_string(method) +
          " (0 = no keys, 1 = many to one, 2 = many to many)";
@@ -139,13 +150,6 @@ std::string unknownMethodMessage(int method) {
 KeyOrderBreaks joinFiles(const JoinRecord& record, TextReader& inputA, TextReader& inputB,
                          TextWriter& output) {
   return JoinRun(record, inputA, inputB, output).run();
-}
-
-std::string keyOrderMessage(const std::string& fileName, uint64_t line) {
-  const std::string name = fileName.empty() ? "standard input" : fileName;
-  return std::string(toolInfo(ToolId::join).program) + ": " + name + " is not sorted by its key: line " +
-         std::to_string(line) + " has a lower key than line " + std::to_string(line - 1) +
-         "; lines may be missing from the join";
 }
 
 int joinMain(int argc, char** argv) {
@@ -168,8 +172,8 @@ int joinMain(int argc, char** argv) {
       consoleWrite("Writing " + record.outputFile + "...");
     const KeyOrderBreaks breaks = joinFiles(record, inputA, inputB, output);
     output.close();
-    if (breaks.lineA != 0) std::fprintf(stderr, "%s\n", keyOrderMessage(record.inputFile, breaks.lineA).c_str());
-    if (breaks.lineB != 0) std::fprintf(stderr, "%s\n", keyOrderMessage(record.inputFileB, breaks.lineB).c_str());
+    reportKeyOrder(record.inputFile, breaks.lineA);
+    reportKeyOrder(record.inputFileB, breaks.lineB);
     return breaks.lineA != 0 || breaks.lineB != 0 ? 1 : 0;
   });
 }

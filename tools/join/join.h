@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
@@ -13,8 +12,8 @@ namespace ledgra {
 
 // File B is read through a buffer of this size. Many to many seeks back to the
 // line after the first of a run of equal keys; the run almost always lies in
-// the buffer, so the seek costs nothing, and otherwise the block of this size
-// that holds the position is read again.
+// the buffer, so the seek costs nothing, and otherwise the buffer is filled
+// again from that line on.
 inline constexpr size_t kJoinBufferB = 1 << 16;
 
 // Where the keys of A and of B first fell below the key of the line before
@@ -31,9 +30,6 @@ struct KeyOrderBreaks {
 // caller can say so (the position method has no keys to check).
 KeyOrderBreaks joinFiles(const JoinRecord& record, TextReader& inputA, TextReader& inputB,
                          TextWriter& output);
-
-// The line on standard error for an input not sorted by its key.
-std::string keyOrderMessage(const std::string& fileName, uint64_t line);
 
 int joinMain(int argc, char** argv);
 
