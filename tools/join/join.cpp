@@ -54,18 +54,18 @@ class JoinRun {
   // B's last line. The first B line is always read before comparing: a line
   // not yet read is no match for an A line with an empty key.
   void advanceB() {
-    while (!inputB_.atEnd() && (!readB_ || keyA().compare(keyB()) > 0)) {
+    while (!inputB_.atEnd() && (!readB_ || compareKeys(keyA(), keyB()) > 0)) {
       readNextB();
       readB_ = true;
     }
   }
 
-  void joinToFirstMatch() { writeJoined(/*blankB=*/keyA() != keyB()); }
+  void joinToFirstMatch() { writeJoined(/*blankB=*/compareKeys(keyA(), keyB()) != 0); }
 
   // Joins A with every B line of its key, then seeks B back to the line after
   // the first of them, so that the next A line of that key meets them again.
   void joinToEveryMatch() {
-    const int order = keyA().compare(keyB());
+    const int order = compareKeys(keyA(), keyB());
     if (order < 0) {
       writeJoined(/*blankB=*/true);
       return;
@@ -76,7 +76,7 @@ class JoinRun {
     firstMatchB_ = lineB_;
     for (;;) {
       writeJoined(/*blankB=*/false);
-      if (!readNextB() || keyA() != keyB()) break;
+      if (!readNextB() || compareKeys(keyA(), keyB()) != 0) break;
     }
     if (inputB_.position() != afterFirst) inputB_.seek(afterFirst);
     std::swap(lineB_, firstMatchB_);
@@ -89,8 +89,7 @@ class JoinRun {
     return true;
   }
 
-  // Keys compare byte by byte as unsigned characters (std::char_traits<char>
-  // orders as unsigned char); a prefix sorts first.
+  // The keys of the current lines, ordered by compareKeys.
   std::string_view keyA() const { return columnText(lineA_, record_.keyStartA, record_.keyLengthA); }
   std::string_view keyB() const { return columnText(lineB_, record_.keyStartB, record_.keyLengthB); }
 
