@@ -31,6 +31,7 @@ class JoinRun {
       return {};
     }
     while (inputA_.readLine(lineA_)) {
+      takeKeyA();
       orderA_.add(keyA());
       advanceB();
       if (record_.joinMethod == JoinRecord::kManyToOne)
@@ -80,18 +81,23 @@ class JoinRun {
     }
     if (inputB_.position() != afterFirst) inputB_.seek(afterFirst);
     std::swap(lineB_, firstMatchB_);
+    takeKeyB();
     orderB_.returnTo(firstLine);
   }
 
   bool readNextB() {
     if (!inputB_.readLine(lineB_)) return false;
+    takeKeyB();
     orderB_.add(keyB());
     return true;
   }
 
-  // The keys of the current lines, ordered by compareKeys.
-  std::string_view keyA() const { return columnText(lineA_, record_.keyStartA, record_.keyLengthA); }
-  std::string_view keyB() const { return columnText(lineB_, record_.keyStartB, record_.keyLengthB); }
+  // The keys of the current lines, ordered by compareKeys; each is taken
+  // once its line is read or made current.
+  std::string_view keyA() const { return keyA_; }
+  std::string_view keyB() const { return keyB_; }
+  void takeKeyA() { keyA_ = columnText(lineA_, record_.keyStartA, record_.keyLengthA); }
+  void takeKeyB() { keyB_ = columnText(lineB_, record_.keyStartB, record_.keyLengthB); }
 
   // Writes the next piece of the joined line, as far as the line's room goes.
   void append(std::string_view text) {
@@ -122,6 +128,8 @@ class JoinRun {
   std::string lineA_;
   std::string lineB_;  // empty until B's first line is read
   std::string firstMatchB_;
+  std::string_view keyA_;
+  std::string_view keyB_;  // empty, as the line, until B's first line is read
   bool readB_ = false;
   KeyOrder orderA_;
   KeyOrder orderB_;
