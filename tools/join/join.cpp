@@ -74,11 +74,10 @@ class JoinRun {
     if (order > 0) return;  // A's key is above B's last key
     const uint64_t afterFirst = inputB_.position();
     const uint64_t firstLine = orderB_.line();
-    firstMatchB_ = lineB_;
-    for (;;) {
-      writeJoined(/*blankB=*/false);
-      if (!readNextB() || compareKeys(keyA(), keyB()) != 0) break;
-    }
+    writeJoined(/*blankB=*/false);
+    // The first line is kept aside while the next ones are read.
+    std::swap(lineB_, firstMatchB_);
+    while (readNextB() && compareKeys(keyA(), keyB()) == 0) writeJoined(/*blankB=*/false);
     if (inputB_.position() != afterFirst) inputB_.seek(afterFirst);
     std::swap(lineB_, firstMatchB_);
     takeKeyB();
