@@ -1,5 +1,6 @@
 // Writes the directive files the benchmark scripts run the tools with:
 //   bench_directives <tool> <input> <output> <directive file>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -77,9 +78,9 @@ RecordBytes sumRecord(const std::string& input, const std::string& output) {
   return record.encode();
 }
 
-// Many to one on the 8-digit keys in column 1 of both files; `inputs` is
-// "A,B". Each output line is A's line and columns 10-42 of B.
-RecordBytes joinRecord(const std::string& inputs, const std::string& output) {
+// The 8-digit keys in column 1 of both files, joined many to one or many to
+// many; `inputs` is "A,B". Each output line is A's line and columns 10-42 of B.
+RecordBytes joinRecord(const std::string& inputs, const std::string& output, uint8_t method) {
   ledgra::JoinRecord record;
   record.inputFile = inputs.substr(0, inputs.find(','));
   record.inputFileB = inputs.substr(inputs.find(',') + 1);
@@ -88,7 +89,7 @@ RecordBytes joinRecord(const std::string& inputs, const std::string& output) {
   record.keyLengthA = record.keyLengthB = 8;
   record.fieldsA = {{1, 30}};
   record.fieldsB = {{10, 33}};
-  record.joinMethod = ledgra::JoinRecord::kManyToOne;
+  record.joinMethod = method;
   return record.encode();
 }
 
@@ -106,7 +107,12 @@ const std::map<std::string, MakeRecord> kRecords = {
     {"calc", calcRecord},
     {"find", findRecord},
     {"sum", sumRecord},
-    {"join", joinRecord},
+    {"join", [](const std::string& in, const std::string& out) {
+       return joinRecord(in, out, ledgra::JoinRecord::kManyToOne);
+     }},
+    {"join2", [](const std::string& in, const std::string& out) {
+       return joinRecord(in, out, ledgra::JoinRecord::kManyToMany);
+     }},
     {"sort", [](const std::string& in, const std::string& out) { return sortRecord(in, out, 80); }},
     {"sort256", [](const std::string& in, const std::string& out) { return sortRecord(in, out, 256); }},
 };

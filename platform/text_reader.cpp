@@ -180,13 +180,13 @@ void TextReader::seek(uint64_t offset) {
     pos_ = static_cast<size_t>(offset - bufferStart_);
     return;
   }
-  const uint64_t blockStart = offset - offset % buffer_.size();
-  source_->seek(blockStart);
-  bufferStart_ = blockStart;
+  // The buffer is filled from the offset on, so that seeking back to the
+  // same offset again finds it in the buffer.
+  source_->seek(offset);
+  bufferStart_ = offset;
   pos_ = end_ = 0;
   sawEndOfFile_ = false;
   fill();
-  pos_ = static_cast<size_t>(std::min<uint64_t>(offset - blockStart, end_));
 }
 
 TextReader openTextInput(const std::string& name, size_t bufferSize) {

@@ -62,9 +62,8 @@ class TextReader {
   // The byte offset in the source of the next unread character: the buffer's
   // block start plus the place in the buffer.
   uint64_t position() const { return bufferStart_ + pos_; }
-  // Continues reading at `offset` (a value `position` gave): the block of the
-  // buffer's size that holds it is read again, unless the buffer still holds
-  // that byte.
+  // Continues reading at `offset` (a value `position` gave): the buffer is
+  // filled again from that byte on, unless the buffer still holds it.
   void seek(uint64_t offset);
 
  private:

@@ -84,8 +84,53 @@ TEST(JoinProgram, MethodsPairLinesAsDescribed) {
     TempDir dir;
     const auto result = runJoin(dir, keyInColumnOne(dir, c.method), c.a, c.b);
     EXPECT_EQ(result.exitCode, 0) << c.name << ": " << result.err;
+    EXPECT_EQ(result.err, "") << c.name;
     EXPECT_EQ(dir.read("out.txt"), c.expected) << c.name;
     EXPECT_EQ(result.out, "Writing " + dir.file("out.txt") + "...\n") << c.name;
+  }
+}
+
+struct OrderCase {
+  const char* name;
+  uint8_t method;
+  std::string a;
+  std::string b;
+  std::string expected;  // the same lines as a join that checks nothing
+  std::vector<std::pair<const char*, int>> breaks;  // file, first line out of order
+};
+
+// An input out of key order is joined as it stands; afterwards each such
+// input is named on standard error with its first line out of order, once,
+// and the exit code is 1.
+TEST(JoinProgram, KeysOutOfOrderAreReportedAfterTheJoin) {
+  const OrderCase cases[] = {
+      {"B out of order, many to one", kManyToOne, "1A1\r\n4A4\r\n", "1B1\r\n3B3\r\n2B2\r\n4B4\r\n",
+       "1A11B1\r\n4A44B4\r\n", {{"b.txt", 3}}},
+      {"B read again, many to many", kManyToMany, "2A1\r\n2A2\r\n", "2B1\r\n2B2\r\n1B3\r\n",
+       "2A12B1\r\n2A12B2\r\n2A22B1\r\n2A22B2\r\n", {{"b.txt", 3}}},
+      {"A out of order", kManyToOne, "2A1\r\n1A2\r\n", "1B1\r\n2B2\r\n", "2A12B2\r\n1A2   \r\n",
+       {{"a.txt", 2}}},
+      {"both out of order, the first break of each", kManyToMany, "1A1\r\n3A2\r\n2A3\r\n1A4\r\n",
+       "1B1\r\n3B2\r\n2B3\r\n4B4\r\n", "1A11B1\r\n3A23B2\r\n2A3   \r\n1A4   \r\n",
+       {{"a.txt", 3}, {"b.txt", 3}}},
+      {"equal keys and empty keys are in order", kManyToMany, "\r\n1A1\r\n1A2\r\n", "\r\n1B1\r\n1B2\r\n",
+       "\r\n1A11B1\r\n1A11B2\r\n1A21B1\r\n1A21B2\r\n", {}},
+      {"B lines never read are not checked", kManyToOne, "1A1\r\n", "1B1\r\n3B2\r\n2B3\r\n", "1A11B1\r\n",
+       {}},
+      {"by position has no key order", kByPosition, "2A1\r\n1A2\r\n", "2B1\r\n1B2\r\n",
+       "2A12B1\r\n1A21B2\r\n", {}},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const auto result = runJoin(dir, keyInColumnOne(dir, c.method), c.a, c.b);
+    EXPECT_EQ(dir.read("out.txt"), c.expected) << c.name;
+    std::string messages;
+    for (const auto& [file, line] : c.breaks)
+      messages += "ZvJoin: " + dir.file(file) + " is not sorted by its key: line " + std::to_string(line) +
+                  " has a lower key than line " + std::to_string(line - 1) +
+                  "; lines may be missing from the join\n";
+    EXPECT_EQ(result.err, messages) << c.name;
+    EXPECT_EQ(result.exitCode, c.breaks.empty() ? 0 : 1) << c.name;
   }
 }
 
@@ -299,6 +344,27 @@ std::string referenceJoin(const JoinRecord& record, const GeneratedFiles& files)
     }
   }
   return out;
+}
+
+// A run of equal B keys far longer than B's buffer: each A line of the key
+// goes back to the run's start outside the buffer, and meets the whole run.
+TEST(JoinProgram, ManyToManyOverARunLongerThanTheBuffer) {
+  std::string b = "1" + std::string(20, 'x') + "\r\n";
+  std::vector<std::string> run;
+  for (int i = 0; i < 3000; ++i) {
+    run.push_back("2" + std::to_string(100000 + i) + std::string(40, 'b'));
+    b += run.back() + "\r\n";
+  }
+  b += "3" + std::string(20, 'y') + "\r\n";
+  ASSERT_GT(b.size(), 2 * (size_t{1} << 16));
+  std::string expected;
+  for (const char* a : {"2A1", "2A2", "2A3"})
+    for (const std::string& line : run) expected += a + line.substr(0, 3) + "\r\n";
+  expected += "3A43yy\r\n";
+  TempDir dir;
+  const auto result = runJoin(dir, keyInColumnOne(dir, kManyToMany), "2A1\r\n2A2\r\n2A3\r\n3A4\r\n", b);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(dir.read("out.txt") == expected);
 }
 
 TEST(JoinProgram, LargeFilesMatchAPlainJoin) {

@@ -1,24 +1,30 @@
 #include "tools/calc/calc.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 
+#include "tools/calc/compiled_equation.h"
 #include "tools/calc/expression.h"
 #include "tools/calc/field_substitution.h"
+#include "tools/calc/two_decimals.h"
 #include "tools/frame/fixed_text.h"
 
 namespace ledgra {
 namespace {
 
+// Two decimals, the default, go through the exact two-decimal writer.
 void writeResult(TextWriter& output, const EquationValue& value, bool realOutput, int decimals) {
-  std::string result;
-  if (realOutput) {
+  char text[kTwoDecimalsRoom];
+  if (realOutput && decimals != 2) {
+    std::string result;
     appendFixed(result, value.real, decimals);
+    output.write(result);
   } else {
-    char text[24];
-    result.assign(text, std::to_chars(text, text + sizeof text, value.integer).ptr);
+    const char* end = realOutput ? writeTwoDecimals(text, value.real)
+                                 : std::to_chars(text, text + sizeof text, value.integer).ptr;
+    output.write(std::string_view(text, static_cast<size_t>(end - text)));
   }
-  output.write(result);
   output.endLine();
 }
 
@@ -28,15 +34,21 @@ int calculateLines(const CalcRecord& record, const CalcSettings& settings, TextR
   const ResultType type = record.realOutput ? ResultType::real : ResultType::integer;
   std::string line;
   std::string equation;
-  EquationEvaluator evaluator;
+  std::optional<CompiledEquation> compiled = CompiledEquation::compile(record);
   int lineNumber = 0;
   // The end is tested after each line, so an empty input gives one result.
   do {
     input.readLine(line);
     ++lineNumber;
+    if (compiled) {
+      if (const auto value = compiled->evaluate(line, output, type)) {
+        writeResult(output, *value, record.realOutput, settings.decimals);
+        continue;
+      }
+    }
     substituteFields(record, line, equation);
     try {
-      writeResult(output, evaluator.evaluate(equation, output, type), record.realOutput, settings.decimals);
+      writeResult(output, evaluateEquation(equation, output, type), record.realOutput, settings.decimals);
     } catch (const UnreadableNumber&) {
       explainFailure(toolInfo(ToolId::calc).program,
                      "line " + std::to_string(lineNumber) + " of " + inputDisplayName(record.inputFile) +

@@ -1,42 +1,38 @@
 #include "tools/calc/expression.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <optional>
 #include <string>
-#include <vector>
+
+#include "tools/calc/equation_parser.h"
 
 namespace ledgra {
+namespace equation {
 namespace {
-
-// What nextChar gives past the last character; the character check keeps it
-// out of every text, and it prints as nothing inside the message's brackets.
-constexpr char kEndOfText = '\0';
-
-// Nesting the parser follows before it gives up. A 255-character equation
-// nests a few hundred levels at most; substituted fields can make a text far
-// longer, and this keeps the recursion within the stack.
-constexpr int kMaxNesting = 3000;
 
 // 2 to the 63rd: integer values lie in [-kIntegerLimit, kIntegerLimit).
 constexpr double kIntegerLimit = 9223372036854775808.0;
 
-constexpr std::string_view kDivisionByZero = "division by zero.";
-constexpr std::string_view kBeyondRealRange = "result beyond the real range.";
 constexpr std::string_view kBeyondIntegerRange = "result beyond the integer range.";
-constexpr std::string_view kNestedTooDeeply = "equation nested too deeply.";
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isNumberStart(char c) { return c == '.' || isDigit(c); }
-bool isAddingOperator(char c) { return c == '+' || c == '-'; }
-bool isMultiplyingOperator(char c) { return c == '*' || c == '/'; }
-bool isAllowed(char c) {
-  return c == ' ' || c == '(' || c == ')' || isAddingOperator(c) || isMultiplyingOperator(c) ||
-         isNumberStart(c);
-}
+// The characters an equation may hold, looked up by code.
+struct AllowedTable {
+  bool allowed[256] = {};
+  constexpr AllowedTable() {
+    for (const char c : std::string_view(" ()*+-./0123456789")) allowed[static_cast<unsigned char>(c)] = true;
+  }
+};
+constexpr AllowedTable kAllowed;
 
-// Drops leading and trailing blanks and control characters.
+// The powers of ten that a double holds exactly.
+constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+}  // namespace
+
 std::string_view trimControls(std::string_view text) {
   const auto isControl = [](char c) { return static_cast<unsigned char>(c) <= 32; };
   while (!text.empty() && isControl(text.front())) text.remove_prefix(1);
@@ -44,239 +40,100 @@ std::string_view trimControls(std::string_view text) {
   return text;
 }
 
-// The position (from 1) of the first character outside the allowed set.
 std::optional<size_t> firstDisallowed(std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i)
-    if (!isAllowed(text[i])) return i + 1;
+    if (!kAllowed.allowed[static_cast<unsigned char>(text[i])]) return i + 1;
   return std::nullopt;
 }
 
-// A parse step's answer: a node of the tree, or nothing after a message.
-using ParseResult = std::optional<NodeIndex>;
+double shortNumberValue(uint64_t digitsAsInteger, int decimals) {
+  return static_cast<double>(digitsAsInteger) / kPowersOfTen[static_cast<size_t>(decimals)];
+}
 
-// Recursive descent over one equation text, building the tree into `nodes`.
-// Each rule recurses on its right-hand side, so equal operators group from
-// the right.
-class EquationParser {
- public:
-  EquationParser(std::string_view text, TextWriter& messages, std::vector<ExpressionNode>& nodes)
-      : text_(text), messages_(messages), nodes_(nodes) {}
-
-  ParseResult parseExpression() {
-    const Nesting nesting(*this);
-    if (!nesting.allowed()) return std::nullopt;
-    const ParseResult term = parseTerm();
-    if (!term) return std::nullopt;
-    const char ch = nextChar();
-    if (isAddingOperator(ch)) {
-      const ParseResult rest = parseExpression();
-      if (!rest) return std::nullopt;
-      return addNode({NodeKind::twoOperands, ch, *term, *rest, 0});
+std::optional<double> shortNumberValue(std::string_view digits) {
+  if (digits.size() > kShortNumberDigits + 1) return std::nullopt;
+  uint64_t whole = 0;
+  int digitCount = 0;
+  int decimals = 0;
+  bool sawPoint = false;
+  for (const char c : digits) {
+    if (c == '.') {
+      sawPoint = true;
+      continue;
     }
-    if (!pastEnd()) stepBack();
-    return term;
+    whole = whole * 10 + static_cast<uint64_t>(c - '0');
+    ++digitCount;
+    if (sawPoint) ++decimals;
   }
+  if (digitCount > kShortNumberDigits) return std::nullopt;
+  return shortNumberValue(whole, decimals);
+}
 
- private:
-  // Counts the rules being followed; past kMaxNesting it writes its message
-  // once and every rule gives nothing from then on.
-  class Nesting {
-   public:
-    explicit Nesting(EquationParser& parser) : parser_(parser) {
-      if (++parser_.depth_ > kMaxNesting && !parser_.tooDeep_) {
-        parser_.tooDeep_ = true;
-        parser_.messages_.writeLine(kNestedTooDeeply);
-      }
-    }
-    ~Nesting() { --parser_.depth_; }
-    Nesting(const Nesting&) = delete;
-    Nesting& operator=(const Nesting&) = delete;
-    bool allowed() const { return !parser_.tooDeep_; }
+double numberValue(std::string_view digits, std::string_view text, TextWriter& messages) {
+  if (const auto value = shortNumberValue(digits)) return *value;
+  double value = 0;
+  const auto [rest, error] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
+  if (error == std::errc()) return value;
+  // Out of range: a tiny value is kept as near zero; a huge one cannot be read.
+  const std::string copy(digits);
+  value = std::strtod(copy.c_str(), nullptr);
+  if (std::isfinite(value)) return value;
+  messages.writeLine("invalid expression - getreal. line = (" + std::string(text) + ")");
+  throw UnreadableNumber("number beyond the real range");
+}
 
-   private:
-    EquationParser& parser_;
-  };
-
-  ParseResult parseTerm() {
-    const Nesting nesting(*this);
-    if (!nesting.allowed()) return std::nullopt;
-    const ParseResult factor = parseFactor();
-    if (!factor) return std::nullopt;
-    const char ch = nextChar();
-    if (isMultiplyingOperator(ch)) {
-      const ParseResult rest = parseTerm();
-      if (!rest) return std::nullopt;
-      return addNode({NodeKind::twoOperands, ch, *factor, *rest, 0});
-    }
-    stepBack();
-    return factor;
-  }
-
-  ParseResult parseFactor() {
-    const Nesting nesting(*this);
-    if (!nesting.allowed()) return std::nullopt;
-    const char ch = nextChar();
-    if (isNumberStart(ch)) return addNode({NodeKind::number, 0, 0, 0, readNumber()});
-    if (ch == '-') {
-      const ParseResult operand = parseFactor();
-      if (!operand) return std::nullopt;
-      return addNode({NodeKind::negation, '-', *operand, 0, 0});
-    }
-    if (ch == '(') {
-      const ParseResult inner = parseExpression();
-      if (tooDeep_) return std::nullopt;
-      // The character read here stays consumed, whatever it is.
-      if (nextChar() != ')') messages_.writeLine("close parenthesis expected.");
-      return inner;
-    }
-    std::string message = "illegal expression. Char [";
-    if (ch != kEndOfText) message += ch;
-    message += "] pos " + std::to_string(position_);
-    messages_.writeLine(message);
-    return std::nullopt;
-  }
-
-  // Moves to the next character that is not a blank. Past the last
-  // character the position stays one past the end.
-  char nextChar() {
-    ++position_;
-    while (position_ <= text_.size() && text_[position_ - 1] == ' ') ++position_;
-    if (position_ <= text_.size()) return text_[position_ - 1];
-    position_ = text_.size() + 1;
-    return kEndOfText;
-  }
-  void stepBack() { --position_; }
-  bool pastEnd() const { return position_ > text_.size(); }
-
-  // Reads the number that starts at the current position: digits with at
-  // most one decimal point, either side of which may be empty ("." is 0).
-  // The position ends on the number's last character.
-  double readNumber() {
-    const size_t first = position_ - 1;
-    size_t end = first;
-    bool sawPoint = false;
-    for (; end < text_.size(); ++end) {
-      const char c = text_[end];
-      if (c == '.' && !sawPoint)
-        sawPoint = true;
-      else if (!isDigit(c))
-        break;
-    }
-    position_ = end;
-    return numberValue(text_.substr(first, end - first));
-  }
-
-  double numberValue(std::string_view digits) {
-    if (digits == ".") return 0;
-    double value = 0;
-    const auto [rest, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
-    if (error == std::errc()) return value;
-    // Out of range: a tiny value is kept as near zero; a huge one cannot be read.
-    const std::string copy(digits);
-    value = std::strtod(copy.c_str(), nullptr);
-    if (std::isfinite(value)) return value;
-    messages_.writeLine("invalid expression - getreal. line = (" + std::string(text_) + ")");
-    throw UnreadableNumber("number beyond the real range");
-  }
-
-  NodeIndex addNode(const ExpressionNode& node) {
-    nodes_.push_back(node);
-    return static_cast<NodeIndex>(nodes_.size() - 1);
-  }
-
-  std::string_view text_;
-  TextWriter& messages_;
-  std::vector<ExpressionNode>& nodes_;
-  size_t position_ = 0;  // from 1; 0 before the first character
-  int depth_ = 0;
-  bool tooDeep_ = false;
-};
-
-// Computes the tree in post-order, left operand before right, and stops at
-// the first division by zero or result beyond the real range.
-class TreeEvaluator {
- public:
-  explicit TreeEvaluator(const std::vector<ExpressionNode>& nodes) : nodes_(nodes) {}
-
-  std::optional<double> value(NodeIndex index) {
-    const ExpressionNode& node = nodes_[index];
-    switch (node.kind) {
-      case NodeKind::number:
-        return node.value;
-      case NodeKind::negation: {
-        const auto operand = value(node.left);
-        if (!operand) return std::nullopt;
-        return plainZero(-*operand);
-      }
-      case NodeKind::twoOperands:
-        break;
-    }
-    const auto left = value(node.left);
-    if (!left) return std::nullopt;
-    const auto right = value(node.right);
-    if (!right) return std::nullopt;
-    return combine(node.op, *left, *right);
-  }
-
-  std::string_view problem() const { return problem_; }
-
- private:
-  // A zero result is always the plain zero, never a negative one.
-  static double plainZero(double value) { return value == 0 ? 0.0 : value; }
-
-  std::optional<double> combine(char op, double left, double right) {
-    double result = 0;
-    switch (op) {
-      case '+': result = left + right; break;
-      case '-': result = left - right; break;
-      case '*': result = left * right; break;
-      default:
-        if (right == 0) {
-          problem_ = kDivisionByZero;
-          return std::nullopt;
-        }
-        result = left / right;
-    }
-    if (!std::isfinite(result)) {
-      problem_ = kBeyondRealRange;
-      return std::nullopt;
-    }
-    return plainZero(result);
-  }
-
-  const std::vector<ExpressionNode>& nodes_;
-  std::string_view problem_;
-};
-
-}  // namespace
-
-EquationValue EquationEvaluator::evaluate(std::string_view text, TextWriter& messages, ResultType type) {
-  text = trimControls(text);
-  if (const auto bad = firstDisallowed(text)) {
-    messages.writeLine("Invalid data in equation at pos " + std::to_string(*bad));
+EquationValue finishValue(double real, std::string_view problem, TextWriter& messages, ResultType type) {
+  if (!problem.empty()) {
+    messages.writeLine(problem);
     return {};
   }
-  nodes_.clear();
-  const ParseResult root = EquationParser(text, messages, nodes_).parseExpression();
-  if (!root) return {};
-
-  TreeEvaluator evaluator(nodes_);
-  const std::optional<double> real = evaluator.value(*root);
-  if (!real) {
-    messages.writeLine(evaluator.problem());
-    return {};
-  }
-  const bool fitsInteger = *real >= -kIntegerLimit && *real < kIntegerLimit;
+  const bool fitsInteger = real >= -kIntegerLimit && real < kIntegerLimit;
   if (!fitsInteger && type == ResultType::integer) {
     messages.writeLine(kBeyondIntegerRange);
     return {};
   }
-  return {*real, fitsInteger ? static_cast<int64_t>(*real) : 0, true};
+  return {real, fitsInteger ? static_cast<int64_t>(real) : 0, true};
 }
 
+namespace {
+
+// Computes each value as soon as the parser has its operands, and keeps the
+// first arithmetic problem; after it the operators are no longer applied and
+// the values mean nothing, but the parse goes on for its messages.
+class ValueBuilder {
+ public:
+  using Value = double;
+
+  ValueBuilder(std::string_view text, TextWriter& messages) : text_(text), messages_(messages) {}
+
+  double number(std::string_view digits) { return numberValue(digits, text_, messages_); }
+  double negate(double operand) { return plainZero(-operand); }
+  double combine(char op, double left, double right) {
+    if (!problem_.empty()) return 0;
+    return applyOperator(op, left, right, problem_).value_or(0);
+  }
+  std::string_view problem() const { return problem_; }
+
+ private:
+  std::string_view text_;
+  TextWriter& messages_;
+  std::string_view problem_;
+};
+
+}  // namespace
+}  // namespace equation
+
 EquationValue evaluateEquation(std::string_view text, TextWriter& messages, ResultType type) {
-  return EquationEvaluator().evaluate(text, messages, type);
+  text = equation::trimControls(text);
+  if (const auto bad = equation::firstDisallowed(text)) {
+    messages.writeLine("Invalid data in equation at pos " + std::to_string(*bad));
+    return {};
+  }
+  equation::ValueBuilder builder(text, messages);
+  const auto real = equation::Parser<equation::ValueBuilder>(text, messages, builder).parseExpression();
+  if (!real) return {};
+  return equation::finishValue(*real, builder.problem(), messages, type);
 }
 
 }  // namespace ledgra

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
-#include <vector>
 
 #include "platform/text_writer.h"
 
@@ -29,33 +28,15 @@ class UnreadableNumber : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// One node of an equation's tree, kept in a vector and named by its index.
-enum class NodeKind : uint8_t { twoOperands = 0, negation = 1, number = 2 };
-using NodeIndex = uint32_t;
-struct ExpressionNode {
-  NodeKind kind;
-  char op;          // two operands: + - * /; negation: -
-  NodeIndex left;   // two operands, and the operand of a negation
-  NodeIndex right;  // two operands
-  double value;     // number
-};
-
 // Computes the equation `text` (numbers, + - * /, negation and parentheses),
 // writing each problem as a message line to `messages`. Operators of the same
-// level group from the right: 10-2-3 is 10-(2-3). Throws UnreadableNumber
-// after its message line when a number is too large to read.
+// level group from the right: 10-2-3 is 10-(2-3). The value is computed while
+// the text is parsed, operand by operand in the order of the equation's tree
+// (left operand, right operand, then the operator), so that the first
+// division by zero or result beyond the range is the one reported, and only
+// when the whole text parsed. Throws UnreadableNumber after its message line
+// when a number is too large to read.
 EquationValue evaluateEquation(std::string_view text, TextWriter& messages,
                                ResultType type = ResultType::real);
-
-// The same, keeping the tree's storage from one equation to the next, for
-// callers that evaluate one equation per input line.
-class EquationEvaluator {
- public:
-  EquationValue evaluate(std::string_view text, TextWriter& messages,
-                         ResultType type = ResultType::real);
-
- private:
-  std::vector<ExpressionNode> nodes_;
-};
 
 }  // namespace ledgra

@@ -7,6 +7,7 @@
 
 #include "platform/visible_text.h"
 #include "tools/frame/column_text.h"
+#include "tools/join/key_order.h"
 
 namespace ledgra {
 
@@ -22,18 +23,21 @@ class JoinRun {
   JoinRun(const JoinRecord& record, TextReader& inputA, TextReader& inputB, TextWriter& output)
       : record_(record), inputA_(inputA), inputB_(inputB), output_(output) {}
 
-  void run() {
+  KeyOrderBreaks run() {
     if (record_.joinMethod == JoinRecord::kByPosition) {
       joinByPosition();
-      return;
+      return {};
     }
     while (inputA_.readLine(lineA_)) {
+      takeKeyA();
+      orderA_.add(keyA());
       advanceB();
       if (record_.joinMethod == JoinRecord::kManyToOne)
         joinToFirstMatch();
       else
         joinToEveryMatch();
     }
+    return {orderA_.brokenAt(), orderB_.brokenAt()};
   }
 
  private:
@@ -49,44 +53,55 @@ class JoinRun {
   // B's last line. The first B line is always read before comparing: a line
   // not yet read is no match for an A line with an empty key.
   void advanceB() {
-    while (!inputB_.atEnd() && (!readB_ || keyA().compare(keyB()) > 0)) {
-      inputB_.readLine(lineB_);
+    while (!inputB_.atEnd() && (!readB_ || compareKeys(keyA(), keyB()) > 0)) {
+      readNextB();
       readB_ = true;
     }
   }
 
-  void joinToFirstMatch() { writeJoined(/*blankB=*/keyA() != keyB()); }
+  void joinToFirstMatch() { writeJoined(/*blankB=*/compareKeys(keyA(), keyB()) != 0); }
 
   // Joins A with every B line of its key, then seeks B back to the line after
   // the first of them, so that the next A line of that key meets them again.
   void joinToEveryMatch() {
-    const int order = keyA().compare(keyB());
+    const int order = compareKeys(keyA(), keyB());
     if (order < 0) {
       writeJoined(/*blankB=*/true);
       return;
     }
     if (order > 0) return;  // A's key is above B's last key
     const uint64_t afterFirst = inputB_.position();
-    firstMatchB_ = lineB_;
-    for (;;) {
-      writeJoined(/*blankB=*/false);
-      if (!inputB_.readLine(lineB_) || keyA() != keyB()) break;
-    }
+    const uint64_t firstLine = orderB_.line();
+    writeJoined(/*blankB=*/false);
+    // The first line is kept aside while the next ones are read.
+    std::swap(lineB_, firstMatchB_);
+    while (readNextB() && compareKeys(keyA(), keyB()) == 0) writeJoined(/*blankB=*/false);
     if (inputB_.position() != afterFirst) inputB_.seek(afterFirst);
     std::swap(lineB_, firstMatchB_);
+    takeKeyB();
+    orderB_.returnTo(firstLine);
   }
 
-  // Keys compare byte by byte as unsigned characters (std::char_traits<char>
-  // orders as unsigned char); a prefix sorts first.
-  std::string_view keyA() const { return columnText(lineA_, record_.keyStartA, record_.keyLengthA); }
-  std::string_view keyB() const { return columnText(lineB_, record_.keyStartB, record_.keyLengthB); }
+  bool readNextB() {
+    if (!inputB_.readLine(lineB_)) return false;
+    takeKeyB();
+    orderB_.add(keyB());
+    return true;
+  }
 
-  void append(std::string_view text) { line_.append(text); }
+  // The keys of the current lines, ordered by compareKeys; each is taken
+  // once its line is read or made current.
+  std::string_view keyA() const { return keyA_; }
+  std::string_view keyB() const { return keyB_; }
+  void takeKeyA() { keyA_ = columnText(lineA_, record_.keyStartA, record_.keyLengthA); }
+  void takeKeyB() { keyB_ = columnText(lineB_, record_.keyStartB, record_.keyLengthB); }
+
+  // Writes the next piece of the joined line.
+  void append(std::string_view text) { output_.write(text); }
 
   // A's fields from its line, then B's from its line or as blanks of their
-  // lengths, however long the whole gets.
+  // lengths, each written straight to the output, however long the whole gets.
   void writeJoined(bool blankB) {
-    line_.clear();
     for (const ColumnRange& field : record_.fieldsA) append(columnText(lineA_, field.start, field.length));
     for (const ColumnRange& field : record_.fieldsB) {
       if (blankB)
@@ -94,7 +109,7 @@ class JoinRun {
       else
         append(columnText(lineB_, field.start, field.length));
     }
-    output_.writeLine(line_);
+    output_.endLine();
   }
 
   const JoinRecord& record_;
@@ -104,9 +119,21 @@ class JoinRun {
   std::string lineA_;
   std::string lineB_;  // empty until B's first line is read
   std::string firstMatchB_;
+  std::string_view keyA_;
+  std::string_view keyB_;  // empty, as the line, until B's first line is read
   bool readB_ = false;
-  std::string line_;
+  KeyOrder orderA_;
+  KeyOrder orderB_;
 };
+
+// Names on standard error an input whose keys fell below the key before
+// them first at `line` (0 for an input in order).
+void reportKeyOrder(const std::string& fileName, uint64_t line) {
+  if (line == 0) return;
+  explainFailure(toolInfo(ToolId::join).program,
+                 inputDisplayName(fileName) + " is not sorted by its key: line " + std::to_string(line) +
+                     " has a lower key than line " + std::to_string(line - 1) + "; lines may be missing from the join");
+}
 
 std::string unknownMethodMessage(const std::string& directiveName, int method) {
   return "the directive file " + directiveName + " has the unknown join method " + std::to_string(method) +
@@ -115,8 +142,9 @@ std::string unknownMethodMessage(const std::string& directiveName, int method) {
 
 }  // namespace
 
-void joinFiles(const JoinRecord& record, TextReader& inputA, TextReader& inputB, TextWriter& output) {
-  JoinRun(record, inputA, inputB, output).run();
+KeyOrderBreaks joinFiles(const JoinRecord& record, TextReader& inputA, TextReader& inputB,
+                         TextWriter& output) {
+  return JoinRun(record, inputA, inputB, output).run();
 }
 
 int joinMain(int argc, char** argv) {
@@ -137,9 +165,11 @@ int joinMain(int argc, char** argv) {
       clearScreenForData();
     else
       statusWrite("Writing " + visibleText(record.outputFile) + "...");
-    joinFiles(record, inputA, inputB, output);
+    const KeyOrderBreaks breaks = joinFiles(record, inputA, inputB, output);
     output.close();
-    return 0;
+    reportKeyOrder(record.inputFile, breaks.lineA);
+    reportKeyOrder(record.inputFileB, breaks.lineB);
+    return breaks.lineA != 0 || breaks.lineB != 0 ? 1 : 0;
   });
 }
 
