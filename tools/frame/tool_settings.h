@@ -38,11 +38,27 @@ struct CalcSettings {
   bool operator==(const CalcSettings&) const = default;
 };
 
+// The memory a sort holds lines in, and the bounds of what --memory takes:
+// below the smallest the sort cannot work; the largest is the machine's
+// memory (see largestSortMemory in the sort's options).
+inline constexpr size_t kDefaultSortMemoryBudget = size_t{64} << 20;
+inline constexpr size_t kSmallestSortMemoryBudget = size_t{256} << 10;
+
+struct SortSettings {
+  size_t memoryBudget = kDefaultSortMemoryBudget;
+  // The keys, by their place in the record from 0, that compare their
+  // columns as signed decimal numbers rather than as texts.
+  std::vector<size_t> numberKeys;
+
+  bool operator==(const SortSettings&) const = default;
+};
+
 // Every tool's settings beyond its record; each tool reads its own member.
 struct ToolSettings {
   FindSettings find;
   SumSettings sum;
   CalcSettings calc;
+  SortSettings sort;
 
   bool operator==(const ToolSettings&) const = default;
 };

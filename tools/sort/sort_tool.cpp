@@ -280,15 +280,32 @@ int sortFile(const SortRecord& record, const SortToolSettings& settings, WorkFil
   return SortRun(record, settings, workFiles).execute();
 }
 
+namespace {
+
+// The sort's settings from the tool's options beyond the record.
+SortToolSettings sortToolSettings(const SortRecord& record, const SortSettings& settings) {
+  static_assert(kDefaultSortMemoryBudget == SortToolSettings::kDefaultMemoryBudget);
+  SortToolSettings sortSettings;
+  sortSettings.memoryBudget = settings.memoryBudget;
+  sortSettings.keyKinds.assign(record.keys.size(), SortKeyKind::text);
+  for (const size_t key : settings.numberKeys)
+    if (key < record.keys.size()) sortSettings.keyKinds[key] = SortKeyKind::number;
+  return sortSettings;
+}
+
+}  // namespace
+
 int sortMain(int argc, char** argv) {
-  return runTool(argc, argv, toolInfo(ToolId::sort), [](const RecordBytes& bytes, const std::string& directiveName) {
-    const SortRecord record = decodeDirective<SortRecord>(bytes, directiveName);
-    // The sort reads all its input before it creates the output, so the
-    // output may be the input (sorted in place); only the directive file is
-    // kept from being overwritten.
-    refuseOutputOverInputs(record.outputFile, directiveName, {});
-    return sortFile(record, SortToolSettings{});
-  });
+  return runTool(
+      argc, argv, toolInfo(ToolId::sort),
+      SettingsToolBody([](const RecordBytes& bytes, const ToolSettings& settings, const std::string& directiveName) {
+        const SortRecord record = decodeDirective<SortRecord>(bytes, directiveName);
+        // The sort reads all its input before it creates the output, so the
+        // output may be the input (sorted in place); only the directive file is
+        // kept from being overwritten.
+        refuseOutputOverInputs(record.outputFile, directiveName, {});
+        return sortFile(record, sortToolSettings(record, settings.sort));
+      }));
 }
 
 }  // namespace ledgra
