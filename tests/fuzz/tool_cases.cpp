@@ -115,24 +115,22 @@ void deleteMultiplesCase(const ToolInfo& tool, InputBytes& input) {
   }
 }
 
-// One output line per input line.
+// What writes one output line per input line, checked on `text`.
+void checkLineForLine(const std::string& text, const std::function<void(TextReader&, TextWriter&)>& process) {
+  check(outputLines(processText(text, process)).size() == readAllLines(text).size());
+}
+
 void csvCase(const ToolInfo& tool, InputBytes& input) {
   const auto record = takeRecord<CsvRecord>(tool, input);
   if (!record) return;
-  const std::string text = input.rest();
-  const std::string written =
-      processText(text, [&](TextReader& in, TextWriter& out) { convertToCsv(*record, in, out); });
-  check(outputLines(written).size() == readAllLines(text).size());
+  checkLineForLine(input.rest(), [&](TextReader& in, TextWriter& out) { convertToCsv(*record, in, out); });
 }
 
-// One output line per input line, though the input is read twice.
+// The input is read twice, for the widths and for the lines.
 void fixCase(const ToolInfo& tool, InputBytes& input) {
   const auto record = takeRecord<FixRecord>(tool, input);
   if (!record) return;
-  const std::string text = input.rest();
-  const std::string written =
-      processText(text, [&](TextReader& in, TextWriter& out) { fixFields(*record, in, out); });
-  check(outputLines(written).size() == readAllLines(text).size());
+  checkLineForLine(input.rest(), [&](TextReader& in, TextWriter& out) { fixFields(*record, in, out); });
 }
 
 // Work files in memory for the sort engine.
