@@ -1,10 +1,10 @@
 #include "tests/fuzz/file_cases.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,32 +15,27 @@
 namespace ledgra::fuzz {
 namespace {
 
-// A file in the temporary directory that holds one input at a time; it is
-// removed when the program ends.
+// A real file that holds one input at a time. It lives in memory (a memfd
+// reached through its /proc path), which keeps the cases fast and leaves
+// nothing behind, even when a finding ends the run.
 class ScratchFile {
  public:
-  ScratchFile() {
-    const char* directory = getenv("TMPDIR");
-    std::string pattern = std::string(directory && *directory ? directory : "/tmp") + "/ledgra-fuzz-XXXXXX";
-    const int fd = mkstemp(pattern.data());
-    check(fd >= 0);
-    ::close(fd);
-    path_ = pattern;
+  ScratchFile() : fd_(memfd_create("ledgra-fuzz", 0)), path_("/proc/self/fd/" + std::to_string(fd_)) {
+    check(fd_ >= 0);
   }
-  ~ScratchFile() { ::unlink(path_.c_str()); }
+  ~ScratchFile() { ::close(fd_); }
   ScratchFile(const ScratchFile&) = delete;
   ScratchFile& operator=(const ScratchFile&) = delete;
 
   const std::string& path() const { return path_; }
 
   void hold(std::string_view bytes) const {
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_TRUNC);
-    check(fd >= 0);
-    check(::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
-    ::close(fd);
+    check(::ftruncate(fd_, 0) == 0);
+    check(::pwrite(fd_, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()));
   }
 
  private:
+  int fd_;
   std::string path_;
 };
 

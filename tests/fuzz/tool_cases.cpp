@@ -170,6 +170,9 @@ void sortCase(const ToolInfo& tool, InputBytes& input) {
   const int itemLength = record->recordSize;
   const auto fits = [&](const std::string& line) { return static_cast<int>(line.size()) < itemLength; };
   lines.erase(std::find_if_not(lines.begin(), lines.end(), fits), lines.end());
+  // Every move of an item in the work file's pages costs its length: the
+  // items stay within 64 KB, so that large record sizes sort quickly too.
+  lines.resize(std::min(lines.size(), std::max<size_t>(2, 65'536 / std::max(itemLength, 1))));
 
   MemoryWorkFiles workFiles;
   SortEngine engine(workFiles);
