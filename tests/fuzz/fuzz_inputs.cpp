@@ -44,7 +44,7 @@ void evaluateText(std::string_view text, ResultType type) {
   TextWriter messages(std::make_unique<DiscardSink>(), 256);
   try {
     const EquationValue value = evaluateEquation(text, messages, type);
-    if (value.computed && !std::isfinite(value.real)) __builtin_trap();
+    check(!value.computed || std::isfinite(value.real));
   } catch (const UnreadableNumber&) {
   }
 }
@@ -64,7 +64,7 @@ void evaluateEquationText(const uint8_t* data, size_t size) {
 void readNumbers(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const IntegerText integer = readIntegerText(text);
-  if (integer.isNumber() && readSumInteger(text) != integer.value) __builtin_trap();
+  check(!integer.isNumber() || readSumInteger(text) == integer.value);
   readSumReal(text);
 }
 
@@ -74,8 +74,7 @@ void decodeKeys(const uint8_t* data, size_t size) {
   KeyDecoder decoder(source);
   while (const std::optional<InputEvent> event = decoder.next()) {
     if (event->kind == InputEvent::Kind::key) continue;
-    if (event->col < 1 || event->col > kScreenColumns || event->row < 1 || event->row > kScreenRows)
-      __builtin_trap();
+    check(event->col >= 1 && event->col <= kScreenColumns && event->row >= 1 && event->row <= kScreenRows);
   }
 }
 
@@ -93,18 +92,16 @@ void decodeReal(const uint8_t* data, size_t size) {
   check(std::signbit(value) == ((bytes[5] & 0x80) != 0));
 }
 
-std::string fixedSeed(std::string_view bytes) { return std::string(bytes); }
-
 // The decoders and readers, in the order of their case bytes; new ones go
 // at the end, before the tools.
 std::vector<FuzzCase> decoderCases() {
   using namespace std::string_view_literals;
   return {
-      {"text-lines", readLines, [] { return fixedSeed("\x07one\r\ntwo\nthree\r\rfour\x1a"sv); }},
-      {"terminal-keys", decodeKeys, [] { return fixedSeed("a\x1b[A\x1b[<0;10;5M\x1b[<0;10;5m\x1bOP"sv); }},
-      {"equation", evaluateEquationText, [] { return fixedSeed("\x00(1.5+2)*-3/4-10-2-3"sv); }},
-      {"numbers", readNumbers, [] { return fixedSeed("  -1234  "sv); }},
-      {"real48", decodeReal, [] { return fixedSeed("\x82\x00\x00\x00\x00\xc0"sv); }},
+      {"text-lines", readLines, [] { return std::string("\x07one\r\ntwo\nthree\r\rfour\x1a"sv); }},
+      {"terminal-keys", decodeKeys, [] { return std::string("a\x1b[A\x1b[<0;10;5M\x1b[<0;10;5m\x1bOP"sv); }},
+      {"equation", evaluateEquationText, [] { return std::string("\x00(1.5+2)*-3/4-10-2-3"sv); }},
+      {"numbers", readNumbers, [] { return std::string("  -1234  "sv); }},
+      {"real48", decodeReal, [] { return std::string("\x82\x00\x00\x00\x00\xc0"sv); }},
       {"text-file", readTextFile, textFileSeed},
       {"colour-file", readColourFile, colourFileSeed},
       {"shell-words", quoteShellWords, shellWordsSeed},
