@@ -245,7 +245,13 @@ void combineCase(const ToolInfo& tool, InputBytes& input) {
   const CombSettings settings = readCombArguments(3, argv);
   if (settings.status != CombSettings::kFine) return;
   check(settings.count >= 1 && settings.count <= kMaxCombCount);
-  processText(input.rest(), [&](TextReader& in, TextWriter& out) { combineLines(settings, in, out); });
+  const std::string text = input.rest();
+  const std::string written =
+      processText(text, [&](TextReader& in, TextWriter& out) { combineLines(settings, in, out); });
+  // Every `count` lines make one, the last group filled up.
+  const size_t perLine = static_cast<size_t>(settings.count);
+  if (settings.separator.find_first_of("\r\n") == std::string::npos)
+    check(outputLines(written).size() == (readAllLines(text).size() + perLine - 1) / perLine);
 }
 
 }  // namespace
