@@ -56,17 +56,6 @@ class InputBytes {
   size_t pos_ = 0;
 };
 
-// Collects what a writer gives out.
-class StringSink : public ByteSink {
- public:
-  explicit StringSink(std::string& target) : target_(target) {}
-  void write(const char* data, size_t size) override { target_.append(data, size); }
-  void close() override {}
-
- private:
-  std::string& target_;
-};
-
 // A reader of `text` in memory; a small buffer makes lines cross refills.
 inline TextReader memoryReader(std::string text, size_t bufferSize = 64) {
   return TextReader(memorySource(std::move(text)), bufferSize);
@@ -87,7 +76,7 @@ inline std::string processText(const std::string& text,
                                const std::function<void(TextReader&, TextWriter&)>& process) {
   std::string written;
   TextReader input = memoryReader(text);
-  TextWriter output(std::make_unique<StringSink>(written), 64);
+  TextWriter output(stringSink(written), 64);
   process(input, output);
   output.close();
   return written;
