@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/byte_buffer.h"
 #include "platform/file_handle.h"
 #include "platform/runtime_error.h"
 
@@ -80,7 +81,7 @@ class TextReader {
   [[noreturn]] void refuseLine(uint64_t start) const;
 
   std::unique_ptr<ByteSource> source_;
-  std::vector<char> buffer_;
+  ByteBuffer buffer_;
   std::vector<uint64_t> stopMap_;  // where the line ends in buffer_ lie
   uint64_t bufferStart_ = 0;  // source offset of buffer_[0]
   size_t pos_ = 0;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/byte_buffer.h"
 #include "platform/file_handle.h"
 
 namespace ledgra {
@@ -54,7 +55,7 @@ class TextWriter {
   void writeSlow(std::string_view text);
 
   std::unique_ptr<ByteSink> sink_;
-  std::vector<char> buffer_;
+  ByteBuffer buffer_;
   size_t used_ = 0;
 };
 

@@ -7,19 +7,9 @@
 namespace ledgra {
 namespace {
 
-class StringSink : public ByteSink {
- public:
-  explicit StringSink(std::string& target) : target_(target) {}
-  void write(const char* data, size_t size) override { target_.append(data, size); }
-  void close() override {}
-
- private:
-  std::string& target_;
-};
-
 TEST(TextWriter, BuffersAcrossSmallAndLargeWrites) {
   std::string written;
-  TextWriter writer(std::make_unique<StringSink>(written), 16);
+  TextWriter writer(stringSink(written), 16);
   writer.writeLine("short");
   writer.write(std::string(40, 'x'));
   writer.writeLine("");

@@ -19,16 +19,6 @@
 namespace ledgra {
 namespace {
 
-class StringSink : public ByteSink {
- public:
-  explicit StringSink(std::string& target) : target_(target) {}
-  void write(const char* data, size_t size) override { target_.append(data, size); }
-  void close() override {}
-
- private:
-  std::string& target_;
-};
-
 using Calculation = int (*)(const CalcRecord&, TextReader&, TextWriter&);
 
 struct Outcome {
@@ -39,7 +29,7 @@ struct Outcome {
 Outcome calculate(Calculation calculation, const CalcRecord& record, const std::string& input) {
   Outcome outcome;
   TextReader reader(memorySource(input));
-  TextWriter writer(std::make_unique<StringSink>(outcome.output));
+  TextWriter writer(stringSink(outcome.output));
   outcome.exitCode = calculation(record, reader, writer);
   writer.close();
   return outcome;

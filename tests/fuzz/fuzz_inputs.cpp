@@ -1,45 +1,27 @@
 #include "tests/fuzz/fuzz_inputs.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/number_text.h"
 #include "platform/console/console.h"
 #include "platform/console/key_decoder.h"
 #include "platform/text_reader.h"
+#include "tests/fuzz/file_cases.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "tests/fuzz/shell_cases.h"
+#include "tests/fuzz/tool_cases.h"
 #include "tools/calc/expression.h"
-#include "tools/calc/field_substitution.h"
 #include "tools/filters/sum_number.h"
-#include "tools/frame/record_codec.h"
-#include "tools/frame/records/count_multiples_record.h"
-#include "tools/frame/records/csv_record.h"
-#include "tools/frame/records/calc_record.h"
-#include "tools/frame/records/cut_record.h"
-#include "tools/frame/records/delete_multiples_record.h"
-#include "tools/frame/records/fix_record.h"
-#include "tools/frame/records/find_record.h"
-#include "tools/frame/records/sum_record.h"
-#include "tools/frame/records/join_record.h"
-#include "tools/frame/records/report_record.h"
-#include "tools/frame/records/sort_record.h"
+#include "tools/frame/real48.h"
+#include "tools/frame/tool_catalogue.h"
 
 namespace ledgra::fuzz {
 namespace {
-
-// Decodes `bytes` as a record of `Record`, padded or cut to its size, and
-// re-encodes it; the format error for counts above 50 is an expected answer.
-template <class Record>
-void decodeRecord(const uint8_t* data, size_t size) {
-  RecordBytes bytes(data, data + std::min(size, Record::kSize));
-  bytes.resize(Record::kSize, 0);
-  try {
-    const Record record = Record::decode(RecordReader(bytes));
-    const RecordBytes again = record.encode();
-    if (again.size() != Record::kSize) __builtin_trap();
-  } catch (const RecordFormatError&) {
-  }
-}
 
 void readLines(const uint8_t* data, size_t size) {
   // A small buffer makes line ends and long lines cross buffer refills; a
@@ -68,7 +50,7 @@ void evaluateText(std::string_view text, ResultType type) {
   TextWriter messages(std::make_unique<DiscardSink>(), 256);
   try {
     const EquationValue value = evaluateEquation(text, messages, type);
-    if (value.computed && !std::isfinite(value.real)) __builtin_trap();
+    check(!value.computed || std::isfinite(value.real));
   } catch (const UnreadableNumber&) {
   }
 }
@@ -84,27 +66,11 @@ void evaluateEquationText(const uint8_t* data, size_t size) {
   evaluateText(text, data[0] & 2 ? ResultType::integer : ResultType::real);
 }
 
-// A calculation record followed by one input line: the line's fields go into
-// the record's equation, which is then evaluated.
-void calculateLine(const uint8_t* data, size_t size) {
-  RecordBytes bytes(data, data + std::min(size, CalcRecord::kSize));
-  bytes.resize(CalcRecord::kSize, 0);
-  bytes[CalcRecord::kFieldCount + 1] = 0;
-  bytes[CalcRecord::kFieldCount] %= kTableSlots + 1;
-  const CalcRecord record = CalcRecord::decode(RecordReader(bytes));
-  const size_t lineStart = std::min(size, CalcRecord::kSize);
-  const std::string_view line(reinterpret_cast<const char*>(data) + lineStart,
-                              std::min<size_t>(size - lineStart, TextReader::kMaxLine));
-  std::string equation;
-  substituteFields(record, line, equation);
-  evaluateText(equation, record.realOutput ? ResultType::real : ResultType::integer);
-}
-
 // The number readers take any text; a number they accept must read back.
 void readNumbers(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const IntegerText integer = readIntegerText(text);
-  if (integer.isNumber() && readSumInteger(text) != integer.value) __builtin_trap();
+  check(!integer.isNumber() || readSumInteger(text) == integer.value);
   readSumReal(text);
 }
 
@@ -114,39 +80,62 @@ void decodeKeys(const uint8_t* data, size_t size) {
   KeyDecoder decoder(source);
   while (const std::optional<InputEvent> event = decoder.next()) {
     if (event->kind == InputEvent::Kind::key) continue;
-    if (event->col < 1 || event->col > kScreenColumns || event->row < 1 || event->row > kScreenRows)
-      __builtin_trap();
+    check(event->col >= 1 && event->col <= kScreenColumns && event->row >= 1 && event->row <= kScreenRows);
   }
 }
 
-using Target = void (*)(const uint8_t*, size_t);
+// A 6-byte real is a finite double within the range of its format, its
+// sign in the top bit of the last byte.
+void decodeReal(const uint8_t* data, size_t size) {
+  std::array<uint8_t, kReal48Size> bytes{};
+  std::copy(data, data + std::min(size, kReal48Size), bytes.begin());
+  const double value = decodeReal48(bytes);
+  if (bytes[0] == 0) {
+    check(value == 0.0);
+    return;
+  }
+  check(std::isfinite(value) && std::fabs(value) <= kReal48Max && std::fabs(value) >= std::ldexp(1.0, -128));
+  check(std::signbit(value) == ((bytes[5] & 0x80) != 0));
+}
 
-// One entry per decoder; new records add theirs here.
-const Target kTargets[] = {
-    readLines,
-    decodeKeys,
-    decodeRecord<CutRecord>,
-    decodeRecord<CountMultiplesRecord>,
-    decodeRecord<DeleteMultiplesRecord>,
-    decodeRecord<CsvRecord>,
-    decodeRecord<FixRecord>,
-    evaluateEquationText,
-    decodeRecord<CalcRecord>,
-    calculateLine,
-    decodeRecord<FindRecord>,
-    decodeRecord<SumRecord>,
-    readNumbers,
-    decodeRecord<JoinRecord>,
-    decodeRecord<ReportRecord>,
-    decodeRecord<SortRecord>,
-};
+// The decoders and readers, in the order of their case bytes; new ones go
+// at the end, before the tools.
+std::vector<FuzzCase> decoderCases() {
+  using namespace std::string_view_literals;
+  return {
+      {"text-lines", readLines, [] { return std::string("\x07one\r\ntwo\nthree\r\rfour\x1a"sv); }},
+      {"terminal-keys", decodeKeys, [] { return std::string("a\x1b[A\x1b[<0;10;5M\x1b[<0;10;5m\x1bOP"sv); }},
+      {"equation", evaluateEquationText, [] { return std::string("\x00(1.5+2)*-3/4-10-2-3"sv); }},
+      {"numbers", readNumbers, [] { return std::string("  -1234  "sv); }},
+      {"real48", decodeReal, [] { return std::string("\x82\x00\x00\x00\x00\xc0"sv); }},
+      {"text-file", readTextFile, textFileSeed},
+      {"colour-file", readColourFile, colourFileSeed},
+      {"shell-words", quoteShellWords, shellWordsSeed},
+  };
+}
+
+std::vector<FuzzCase> allCases() {
+  std::vector<FuzzCase> cases = decoderCases();
+  for (const ToolInfo& tool : toolCatalogue())
+    cases.push_back({std::string(tool.program),
+                     [&tool](const uint8_t* data, size_t size) { processToolInput(tool, data, size); },
+                     [&tool] { return toolSeed(tool); }});
+  return cases;
+}
 
 }  // namespace
 
+const std::vector<FuzzCase>& fuzzCases() {
+  static const std::vector<FuzzCase> cases = allCases();
+  return cases;
+}
+
 void fuzzOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return;
-  const Target target = kTargets[data[0] % std::size(kTargets)];
-  target(data + 1, size - 1);
+  const std::vector<FuzzCase>& cases = fuzzCases();
+  cases[data[0] % cases.size()].run(data + 1, size - 1);
 }
+
+std::string seedInput(size_t index) { return static_cast<char>(index) + fuzzCases().at(index).seed(); }
 
 }  // namespace ledgra::fuzz

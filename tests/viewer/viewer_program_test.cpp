@@ -177,6 +177,10 @@ TEST_F(ViewerProgramTest, ASmallerWindowShowsANoticeAndALargerOneTheFileAgain) {
 // With too little memory for the lines of a file, the viewer ends with the
 // toolkit's fatal error and the terminal as it was.
 TEST_F(ViewerProgramTest, RunningOutOfMemoryForTheLinesIsFatalError6) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The address sanitizer's own allocator needs far more than the limit.
+  GTEST_SKIP() << "a memory limit and the address sanitizer do not go together";
+#endif
   dir_.write("empty-lines.txt", std::string(8'000'000, '\n'));  // 64 MB of line ends to keep
   TmuxPane& pane = *pane_;
   pane.typeLine("clear; cd '" + dir_.path().string() + "' && (ulimit -v 40000; exec '" +

@@ -9,16 +9,6 @@
 namespace ledgra {
 namespace {
 
-class StringSink : public ByteSink {
- public:
-  explicit StringSink(std::string& target) : target_(target) {}
-  void write(const char* data, size_t size) override { target_.append(data, size); }
-  void close() override {}
-
- private:
-  std::string& target_;
-};
-
 struct Evaluation {
   EquationValue value;
   std::string messages;
@@ -26,7 +16,7 @@ struct Evaluation {
 
 Evaluation evaluate(const std::string& text, ResultType type = ResultType::real) {
   Evaluation result;
-  TextWriter messages(std::make_unique<StringSink>(result.messages));
+  TextWriter messages(stringSink(result.messages));
   result.value = evaluateEquation(text, messages, type);
   messages.close();
   return result;
@@ -153,7 +143,7 @@ TEST(Expression, IntegerRangeMattersOnlyForIntegerResults) {
 TEST(Expression, NumberBeyondTheRealRangeEndsTheRun) {
   for (const std::string& text : {std::string(400, '9'), "1+(" + std::string(320, '7') + ".5)"}) {
     std::string written;
-    TextWriter messages(std::make_unique<StringSink>(written));
+    TextWriter messages(stringSink(written));
     EXPECT_THROW(evaluateEquation(" " + text + " ", messages), UnreadableNumber);
     messages.close();
     EXPECT_EQ(written, "invalid expression - getreal. line = (" + text + ")\r\n");

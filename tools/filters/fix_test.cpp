@@ -27,20 +27,10 @@ class ChangingSource : public ByteSource {
   size_t pos_ = 0;
 };
 
-class StringSink : public ByteSink {
- public:
-  explicit StringSink(std::string& out) : out_(out) {}
-  void write(const char* data, size_t size) override { out_.append(data, size); }
-  void close() override {}
-
- private:
-  std::string& out_;
-};
-
 TEST(FixFields, InputChangedBetweenPassesKeepsTheFirstWidths) {
   TextReader input(std::make_unique<ChangingSource>("a b\nccc d\n", "a b\nlonger d\nq\n"));
   std::string written;
-  TextWriter output(std::make_unique<StringSink>(written));
+  TextWriter output(stringSink(written));
   fixFields(FixRecord{}, input, output);
   output.close();
   // Widths 3 and 1 from the first pass; the longer field is written whole.
