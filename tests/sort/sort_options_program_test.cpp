@@ -169,8 +169,10 @@ std::string referenceOrder(std::vector<NumberLine> lines, const std::vector<Refe
 std::vector<std::string> keyOptions(const std::vector<ReferenceKey>& keys) {
   std::vector<std::string> options;
   for (const ReferenceKey& key : keys) {
-    if (key.number) options.insert(options.end(), {key.ascending ? "--number-key" : "--number-descending", "1-12"});
-    if (!key.number) options.insert(options.end(), {key.ascending ? "--key" : "--descending", "13-14"});
+    if (key.number)
+      options.insert(options.end(), {key.ascending ? "--number-key" : "--number-descending", "1-12"});
+    else
+      options.insert(options.end(), {key.ascending ? "--key" : "--descending", "13-14"});
   }
   return options;
 }

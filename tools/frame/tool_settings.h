@@ -38,9 +38,8 @@ struct CalcSettings {
   bool operator==(const CalcSettings&) const = default;
 };
 
-// The memory a sort holds lines in, and the bounds of what --memory takes:
-// below the smallest the sort cannot work; the largest is the machine's
-// memory (see largestSortMemory in the sort's options).
+// The bytes a sort may hold lines in, and the least that --memory takes
+// (the most is the machine's memory).
 inline constexpr size_t kDefaultSortMemoryBudget = size_t{64} << 20;
 inline constexpr size_t kSmallestSortMemoryBudget = size_t{256} << 10;
 
