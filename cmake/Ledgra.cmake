@@ -16,11 +16,17 @@ function(ledgra_program)
       VERBATIM)
     install(CODE "file(CREATE_LINK ${P_NAME} \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/${P_LINK}\" SYMBOLIC)")
   endif()
-  # Scripts start the tools many times over: with the C++ run-time library
-  # linked in, a start costs half as much (no shared library to load and
-  # relocate). The tests keep the shared one, which GoogleTest also uses.
+  # Scripts start the tools many times over, often on small files: linked
+  # whole (the C and C++ run-time libraries in), a tool starts with nothing
+  # to load or relocate, about a third of the cost of a start. The
+  # full-screen programs keep the shared C library (the terminal library and
+  # the user database come through it), and the sanitizers need it too.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_link_options(${P_NAME} PRIVATE -static-libstdc++ -static-libgcc)
+    if(P_TOOL AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+      target_link_options(${P_NAME} PRIVATE -static)
+    else()
+      target_link_options(${P_NAME} PRIVATE -static-libstdc++ -static-libgcc)
+    endif()
   endif()
 endfunction()
 
