@@ -32,8 +32,8 @@ TEST(ConsoleTexts, StandardOutputHoldsOnlyDataWhenTheDataGoesThere) {
     std::string err;
   } cases[] = {
       {"sort to CON", ToolId::sort, "CON", "a 1\r\nb 2\r\n", "reading, sorting, \n"},
-      {"sort to an empty name", ToolId::sort, "", "a 1\r\nb 2\r\n", "reading, sorting, writing ... \n"},
-      {"join to an empty name", ToolId::join, "", "b 2\r\na 1\r\n", "Writing ...\n"},
+      {"sort to an empty name", ToolId::sort, "", "a 1\r\nb 2\r\n", "reading, sorting, writing standard output... \n"},
+      {"join to an empty name", ToolId::join, "", "b 2\r\na 1\r\n", "Writing standard output...\n"},
       {"join to CON", ToolId::join, "CON", "b 2\r\na 1\r\n", ""},
   };
   for (const auto& c : cases) {

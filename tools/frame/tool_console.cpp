@@ -82,4 +82,6 @@ void explainNotice(std::string_view program, std::string_view text) { explainFai
 
 std::string inputDisplayName(const std::string& name) { return name.empty() ? "standard input" : name; }
 
+std::string outputDisplayName(const std::string& name) { return name.empty() ? "standard output" : name; }
+
 }  // namespace ledgra

@@ -39,5 +39,7 @@ void explainNotice(std::string_view program, std::string_view text);
 // How an input is named in a tool's messages: its name, or "standard
 // input" for the empty name that stands for it.
 std::string inputDisplayName(const std::string& name);
+// The same for an output: "standard output" for the empty name.
+std::string outputDisplayName(const std::string& name);
 
 }  // namespace ledgra

@@ -164,7 +164,7 @@ int joinMain(int argc, char** argv) {
     if (record.outputFile == "CON")
       clearScreenForData();
     else
-      statusWrite("Writing " + visibleText(record.outputFile) + "...");
+      statusWrite("Writing " + visibleText(outputDisplayName(record.outputFile)) + "...");
     const KeyOrderBreaks breaks = joinFiles(record, inputA, inputB, output);
     output.close();
     reportKeyOrder(record.inputFile, breaks.lineA);

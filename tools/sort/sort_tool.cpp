@@ -185,7 +185,7 @@ class SortRun {
     if (name == "CON")
       clearScreenForData();
     else
-      statusWrite("writing " + visibleText(name) + "... ");
+      statusWrite("writing " + visibleText(outputDisplayName(name)) + "... ");
     std::optional<WholeOutput> output;
     try {
       output.emplace(name);
