@@ -46,6 +46,7 @@ const char* dosErrorText(int number) {
     case kFileNotOpen: return "file not open";
     case kInvalidNumericFormat: return "invalid numeric format";
     case kHeapOverflow: return "heap overflow";
+    case kUnexpectedFailure: return "unexpected failure";
     default: return "input/output error";
   }
 }
@@ -91,6 +92,9 @@ int runGuarded(std::string_view program, const std::function<int()>& body) {
     return report(error);
   } catch (const std::bad_alloc&) {
     return report(RuntimeError(kHeapOverflow, dosErrorText(kHeapOverflow)));
+  } catch (const std::exception& error) {
+    // No thread to be had and the like: said, never a silent abort.
+    return report(RuntimeError(kUnexpectedFailure, std::string(dosErrorText(kUnexpectedFailure)) + ": " + error.what()));
   }
 }
 

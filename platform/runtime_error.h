@@ -19,6 +19,7 @@ enum DosError : int {
   kFileNotOpen = 103,
   kInvalidNumericFormat = 106,
   kHeapOverflow = 203,
+  kUnexpectedFailure = 217,  // a library failure with no error number of its own
 };
 
 // An input/output failure that the program does not handle itself. It travels

@@ -51,7 +51,9 @@ class OutputOverInputTest : public ShellTest {
     EXPECT_EQ(dir().read("a.txt"), kInputA);
     EXPECT_EQ(dir().read("b.txt"), kInputB);
     for (const ToolInfo& tool : toolCatalogue()) {
-      if (tool.takesDirective()) EXPECT_FALSE(dir().exists(tool.defaultDirectiveName())) << tool.program;
+      if (tool.takesDirective()) {
+        EXPECT_FALSE(dir().exists(tool.defaultDirectiveName())) << tool.program;
+      }
     }
   }
 

@@ -49,7 +49,7 @@ void LineBatch::nextBlock(size_t length) {
   if (!blocks_.empty()) ++current_;
   if (current_ < blocks_.size() && blocks_[current_].size < length) blocks_.resize(current_);
   if (current_ == blocks_.size()) {
-    const size_t size = std::max(kBlockBytes, length);
+    const size_t size = std::max(std::min(kBlockBytes, budget_), length);
     blocks_.push_back({std::make_unique_for_overwrite<char[]>(size), size});
   }
   blockUsed_ = 0;

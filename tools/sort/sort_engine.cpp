@@ -144,7 +144,9 @@ void SortEngine::startNewPage() {
       return;
     }
     if (holdsInMemory(currentPage_ + 1)) {
-      held_.reserve(static_cast<size_t>(kMaxSortItems / sizing_.itemsPerPage + 1) * pageBytes);
+      // Room for every page the budget lets it hold, never for more.
+      const size_t mostPages = std::min<size_t>(kMaxSortItems / sizing_.itemsPerPage + 1, memoryBudget_ / pageBytes + 1);
+      held_.reserve(mostPages * pageBytes);
       held_.resize(static_cast<size_t>(currentPage_ + 1) * pageBytes);
       for (const Slot& slot : slots_)
         std::memcpy(held_.data() + static_cast<size_t>(slot.page) * pageBytes, slot.buffer.data(), pageBytes);

@@ -88,6 +88,11 @@ class SortEngine {
   bool atEnd() const { return outputCursor_ >= count_ || result_ != SortOk; }
   // The result so far, so that a caller can stop offering items after a failure.
   SortResult result() const { return result_; }
+  // The bytes of items the engine keeps in memory now (its page slots and
+  // the pages held beside them), for a caller that shares the budget.
+  size_t residentBytes() const {
+    return slots_.size() * static_cast<size_t>(sizing_.pageBytes) + held_.capacity();
+  }
 
  private:
   enum class Phase { Idle, Input, Sort, Output };

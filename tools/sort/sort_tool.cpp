@@ -41,7 +41,7 @@ std::string joinedLines(const std::vector<std::string>& lines) {
 
 // A line that does not fit into an item of the record size.
 struct RefusedLine {
-  int number;
+  uint64_t number;
   size_t length;
 
   std::string explanation() const {
@@ -131,7 +131,7 @@ class SortRun {
       return;
     }
     readLines([this](const std::string& line) {
-      if (lineNumber_ > kMaxSortItems) {
+      if (lineNumber_ > static_cast<uint64_t>(kMaxSortItems)) {
         stable_ = lineWaiting_ = true;
         engine_.keepInputOrder();
         return false;
@@ -146,7 +146,11 @@ class SortRun {
   // The lines the engine holds, the one waiting and the rest of the input,
   // in input order, into the stable sort.
   SortResult sortStably() {
-    sorter_.emplace(order_, settings_, workFiles_);
+    // The engine's pages stay in memory while it hands its lines over: the
+    // stable sort takes what is left of the budget.
+    SortToolSettings shared = settings_;
+    shared.memoryBudget = settings_.memoryBudget - std::min(settings_.memoryBudget, engine_.residentBytes());
+    sorter_.emplace(order_, shared, workFiles_);
     bool going = true;
     while (going && !engine_.atEnd()) {
       engine_.get(item_.data());
@@ -234,7 +238,7 @@ class SortRun {
   std::vector<uint8_t> item_;
   std::optional<TextReader> input_;
   std::string line_;
-  int lineNumber_ = 0;
+  uint64_t lineNumber_ = 0;
   bool stable_ = false;
   bool lineWaiting_ = false;
   std::optional<ExternalSort> sorter_;

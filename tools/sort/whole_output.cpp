@@ -52,10 +52,11 @@ bool WholeOutput::openBeside(const std::string& name) {
   const int fd = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   if (exists) {
-    ::fchmod(fd, existing.st_mode & 07777);
+    // The owner first: a change of owner clears the set-id bits.
     if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
       // Another owner's file keeps only its permissions.
     }
+    ::fchmod(fd, existing.st_mode & 07777);
   }
   unnamed_ = FileHandle(::dup(fd), true);
   writer_.emplace(fileSink(FileHandle(fd, true), name));
@@ -68,8 +69,8 @@ void WholeOutput::commit() {
   writer_->close();
   if (target_.empty()) return;
   const std::string descriptor = "/proc/self/fd/" + std::to_string(unnamed_.fd());
-  const std::string stem = directory_ + "/." + std::filesystem::path(target_).filename().string() + "." +
-                           std::to_string(::getpid()) + ".";
+  // A short name of its own, so that a long output name cannot make it too long.
+  const std::string stem = directory_ + "/.zvsort." + std::to_string(::getpid()) + ".";
   // The name beside the output lives only until the rename.
   const TerminationSignalsHeld held;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {

@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -44,8 +45,15 @@ void runInParallel(size_t count, const std::function<void(size_t)>& task) {
     }
   };
   std::vector<std::thread> threads;
-  for (size_t k = 1; k < count; ++k) threads.push_back(startWorker([&guarded, k] { guarded(k); }));
+  threads.reserve(count);
+  size_t started = 1;
+  try {
+    for (; started < count; ++started) threads.push_back(startWorker([&guarded, k = started] { guarded(k); }));
+  } catch (const std::system_error&) {
+    // No more threads: the parts not started are done here, in turn.
+  }
   if (count > 0) guarded(0);
+  for (size_t k = started; k < count; ++k) guarded(k);
   for (std::thread& thread : threads) thread.join();
   for (const std::exception_ptr& failure : failures)
     if (failure) std::rethrow_exception(failure);
@@ -58,13 +66,18 @@ BackgroundWork::~BackgroundWork() {
 void BackgroundWork::start(std::function<void()> work) {
   wait();
   failure_ = nullptr;
-  thread_ = startWorker([this, work = std::move(work)] {
+  auto guarded = [this, work = std::move(work)] {
     try {
       work();
     } catch (...) {
       failure_ = std::current_exception();
     }
-  });
+  };
+  try {
+    thread_ = startWorker(guarded);
+  } catch (const std::system_error&) {
+    guarded();  // no thread to be had: the work is done now, before start returns
+  }
 }
 
 void BackgroundWork::wait() {

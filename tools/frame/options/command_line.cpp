@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/shell_quote.h"
+#include "tools/frame/tool_console.h"
 
 namespace ledgra {
 
@@ -155,15 +156,6 @@ std::string writeCommandLine(std::string_view program, const WrittenOptions& opt
   return text;
 }
 
-}  // namespace ledgra
-
-#include <unistd.h>
-
-namespace ledgra {
-
-void reportOptionError(std::string_view program, std::string_view message) {
-  const std::string line = std::string(program) + ": " + std::string(message) + "\n";
-  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
-}
+void reportOptionError(std::string_view program, std::string_view message) { explainFailure(program, message); }
 
 }  // namespace ledgra
