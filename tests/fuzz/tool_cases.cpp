@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/support/memory_work_files.h"
 #include "tools/calc/calc.h"
 #include "tools/filters/comb.h"
 #include "tools/filters/count_multiples.h"
@@ -133,30 +134,6 @@ void fixCase(const ToolInfo& tool, InputBytes& input) {
   checkLineForLine(input.rest(), [&](TextReader& in, TextWriter& out) { fixFields(*record, in, out); });
 }
 
-// Work files in memory for the sort engine.
-class MemoryWorkFiles : public WorkFileSystem {
- public:
-  std::unique_ptr<WorkFile> create() override { return std::make_unique<File>(); }
-
- private:
-  class File : public WorkFile {
-   public:
-    bool write(uint64_t offset, std::span<const uint8_t> bytes) override {
-      if (bytes_.size() < offset + bytes.size()) bytes_.resize(offset + bytes.size());
-      std::memcpy(bytes_.data() + offset, bytes.data(), bytes.size());
-      return true;
-    }
-    bool read(uint64_t offset, std::span<uint8_t> bytes) override {
-      if (offset + bytes.size() > bytes_.size()) return false;
-      std::memcpy(bytes.data(), bytes_.data() + offset, bytes.size());
-      return true;
-    }
-
-   private:
-    std::vector<uint8_t> bytes_;
-  };
-};
-
 // The lines as the sort tool offers them: one item per line, an empty input
 // being one empty line, until a line does not fit the record size. A byte
 // after the record sets the memory budget, from a few pages that overflow
@@ -174,7 +151,7 @@ void sortCase(const ToolInfo& tool, InputBytes& input) {
   // items stay within 64 KB, so that large record sizes sort quickly too.
   lines.resize(std::min(lines.size(), std::max<size_t>(2, 65'536 / std::max(itemLength, 1))));
 
-  MemoryWorkFiles workFiles;
+  testing::MemoryWorkFiles workFiles;
   SortEngine engine(workFiles);
   std::vector<uint8_t> item(static_cast<size_t>(std::max(itemLength, 0)));
   const LineOrder order(record->keys, item.size());

@@ -15,7 +15,7 @@
 
 #include "tests/sort/child_process.h"
 #include "tests/sort/sort_test_files.h"
-#include "tests/sort/straight_quicksort.h"
+#include "tests/support/straight_quicksort.h"
 
 namespace ledgra {
 namespace {

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "tools/sort/memory_work_files.h"
+#include "tests/support/memory_work_files.h"
 
 namespace ledgra {
 namespace {

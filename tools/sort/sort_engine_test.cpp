@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/sort/straight_quicksort.h"
-#include "tools/sort/memory_work_files.h"
+#include "tests/support/straight_quicksort.h"
+#include "tests/support/memory_work_files.h"
 
 namespace ledgra {
 namespace {

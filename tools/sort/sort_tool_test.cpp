@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "tools/sort/memory_work_files.h"
+#include "tests/support/memory_work_files.h"
 
 namespace ledgra {
 namespace {
