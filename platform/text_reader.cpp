@@ -8,6 +8,7 @@
 
 #include "platform/line_scan.h"
 #include "platform/runtime_error.h"
+#include "platform/stream_names.h"
 
 namespace ledgra {
 namespace {
@@ -32,7 +33,7 @@ class FileSource : public ByteSource {
       throwFileError(errno, displayName());
   }
 
-  std::string displayName() const override { return name_.empty() ? "standard input" : name_; }
+  std::string displayName() const override { return inputDisplayName(name_); }
 
  private:
   FileHandle handle_;

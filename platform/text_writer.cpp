@@ -7,6 +7,7 @@
 
 #include "platform/device_output.h"
 #include "platform/runtime_error.h"
+#include "platform/stream_names.h"
 
 namespace ledgra {
 namespace {
@@ -33,7 +34,7 @@ class FileSink : public ByteSink {
   }
 
  private:
-  std::string displayName() const { return name_.empty() ? "standard output" : name_; }
+  std::string displayName() const { return outputDisplayName(name_); }
 
   FileHandle handle_;
   std::string name_;

@@ -32,13 +32,13 @@ void writeResult(TextWriter& output, const EquationValue& value, bool realOutput
 
 int calculateLines(const CalcRecord& record, const CalcSettings& settings, TextReader& input, TextWriter& output) {
   const ResultType type = record.realOutput ? ResultType::real : ResultType::integer;
-  std::string line;
+  std::string_view line;  // in the reader's buffer until the next line is read
   std::string equation;
   std::optional<CompiledEquation> compiled = CompiledEquation::compile(record);
   int lineNumber = 0;
   // The end is tested after each line, so an empty input gives one result.
   do {
-    input.readLine(line);
+    if (!input.nextLine(line)) line = {};
     ++lineNumber;
     if (compiled) {
       if (const auto value = compiled->evaluate(line, output, type)) {

@@ -80,8 +80,5 @@ void explainFailure(std::string_view program, std::string_view text) {
 
 void explainNotice(std::string_view program, std::string_view text) { explainFailure(program, text); }
 
-std::string inputDisplayName(const std::string& name) { return name.empty() ? "standard input" : name; }
-
-std::string outputDisplayName(const std::string& name) { return name.empty() ? "standard output" : name; }
 
 }  // namespace ledgra

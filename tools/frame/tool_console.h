@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/stream_names.h"
+
 namespace ledgra {
 
 // Writes text to the console (standard output) at once, unbuffered.
@@ -35,11 +37,5 @@ void clearScreenForData();
 void explainFailure(std::string_view program, std::string_view text);
 // The same line for what a run that ends well still has to tell.
 void explainNotice(std::string_view program, std::string_view text);
-
-// How an input is named in a tool's messages: its name, or "standard
-// input" for the empty name that stands for it.
-std::string inputDisplayName(const std::string& name);
-// The same for an output: "standard output" for the empty name.
-std::string outputDisplayName(const std::string& name);
 
 }  // namespace ledgra

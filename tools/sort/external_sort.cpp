@@ -6,7 +6,6 @@
 namespace ledgra {
 namespace {
 
-constexpr size_t kSmallestBudget = size_t{256} << 10;
 constexpr size_t kSmallestReadBuffer = size_t{64} << 10;
 constexpr size_t kLargestReadBuffer = size_t{1} << 20;
 constexpr size_t kRunWriteBuffer = size_t{256} << 10;
@@ -72,7 +71,7 @@ ExternalSort::ExternalSort(const LineOrder& order, const SortToolSettings& setti
     : order_(order),
       workFiles_(workFiles),
       threads_(sortThreads(settings.threads)),
-      batchBudget_(std::max(settings.memoryBudget, kSmallestBudget) / 2),
+      batchBudget_(std::max(settings.memoryBudget, kSmallestSortMemoryBudget) / 2),
       batches_{LineBatch(batchBudget_), LineBatch(batchBudget_)} {}
 
 ExternalSort::~ExternalSort() {

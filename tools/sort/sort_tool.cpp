@@ -288,7 +288,6 @@ namespace {
 
 // The sort's settings from the tool's options beyond the record.
 SortToolSettings sortToolSettings(const SortRecord& record, const SortSettings& settings) {
-  static_assert(kDefaultSortMemoryBudget == SortToolSettings::kDefaultMemoryBudget);
   SortToolSettings sortSettings;
   sortSettings.memoryBudget = settings.memoryBudget;
   sortSettings.keyKinds.assign(record.keys.size(), SortKeyKind::text);

@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "platform/shell_quote.h"
-#include "tools/frame/tool_console.h"
 
 namespace ledgra {
 
@@ -155,7 +154,5 @@ std::string writeCommandLine(std::string_view program, const WrittenOptions& opt
   for (const WrittenOption& option : options) text += ' ' + quotedOption(option, true);
   return text;
 }
-
-void reportOptionError(std::string_view program, std::string_view message) { explainFailure(program, message); }
 
 }  // namespace ledgra

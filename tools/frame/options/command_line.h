@@ -33,10 +33,3 @@ std::string writeCommandLines(std::string_view program, const WrittenOptions& op
 std::string writeCommandLine(std::string_view program, const WrittenOptions& options);
 
 }  // namespace ledgra
-
-namespace ledgra {
-
-// Writes "PROGRAM: MESSAGE" as one line to standard error.
-void reportOptionError(std::string_view program, std::string_view message);
-
-}  // namespace ledgra

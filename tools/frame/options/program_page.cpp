@@ -4,6 +4,7 @@
 
 #include "tools/frame/options/command_line.h"
 #include "tools/frame/tool_frame.h"
+#include "tools/frame/tool_console.h"
 
 namespace ledgra {
 namespace {
@@ -264,7 +265,7 @@ std::optional<int> answerProgramOptions(const ProgramPage& page, std::span<const
                                              std::isalpha(static_cast<unsigned char>(argument[2]))
                                        : argument.size() > 1 && argument[0] == '-';
     if (option) {
-      reportOptionError(page.program, "unknown option " + argument);
+      explainFailure(page.program, "unknown option " + argument);
       return 2;
     }
   }

@@ -8,6 +8,7 @@
 #include "platform/file_handle.h"
 #include "tools/frame/options/command_line.h"
 #include "tools/frame/options/program_page.h"
+#include "tools/frame/tool_console.h"
 
 namespace ledgra {
 namespace {
@@ -101,7 +102,7 @@ int runToolOptions(const ToolInfo& info, std::span<const std::string> given, con
       return 0;
     }
   } catch (const OptionError& error) {
-    reportOptionError(info.program, error.what());
+    explainFailure(info.program, error.what());
     return 2;
   }
   return body(parsed.record, parsed.settings, kFromOptions);
