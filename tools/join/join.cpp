@@ -53,18 +53,18 @@ class JoinRun {
   // B's last line. The first B line is always read before comparing: a line
   // not yet read is no match for an A line with an empty key.
   void advanceB() {
-    while (!inputB_.atEnd() && (!readB_ || compareKeys(keyA(), keyB()) > 0)) {
+    while (!inputB_.atEnd() && (!readB_ || compareBytes(keyA(), keyB()) > 0)) {
       readNextB();
       readB_ = true;
     }
   }
 
-  void joinToFirstMatch() { writeJoined(/*blankB=*/compareKeys(keyA(), keyB()) != 0); }
+  void joinToFirstMatch() { writeJoined(/*blankB=*/compareBytes(keyA(), keyB()) != 0); }
 
   // Joins A with every B line of its key, then seeks B back to the line after
   // the first of them, so that the next A line of that key meets them again.
   void joinToEveryMatch() {
-    const int order = compareKeys(keyA(), keyB());
+    const int order = compareBytes(keyA(), keyB());
     if (order < 0) {
       writeJoined(/*blankB=*/true);
       return;
@@ -75,7 +75,7 @@ class JoinRun {
     writeJoined(/*blankB=*/false);
     // The first line is kept aside while the next ones are read.
     std::swap(lineB_, firstMatchB_);
-    while (readNextB() && compareKeys(keyA(), keyB()) == 0) writeJoined(/*blankB=*/false);
+    while (readNextB() && compareBytes(keyA(), keyB()) == 0) writeJoined(/*blankB=*/false);
     if (inputB_.position() != afterFirst) inputB_.seek(afterFirst);
     std::swap(lineB_, firstMatchB_);
     takeKeyB();

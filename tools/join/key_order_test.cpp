@@ -27,8 +27,8 @@ TEST(CompareKeys, OrdersAsUnsignedBytesWithPrefixesFirst) {
       {"2234567812345678", "1234567812345679", 1},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(sign(compareKeys(c.a, c.b)), c.order) << "[" << c.a << "] [" << c.b << "]";
-    EXPECT_EQ(sign(compareKeys(c.b, c.a)), -c.order) << "[" << c.b << "] [" << c.a << "]";
+    EXPECT_EQ(sign(compareBytes(c.a, c.b)), c.order) << "[" << c.a << "] [" << c.b << "]";
+    EXPECT_EQ(sign(compareBytes(c.b, c.a)), -c.order) << "[" << c.b << "] [" << c.a << "]";
   }
 }
 
@@ -42,7 +42,7 @@ TEST(CompareKeys, AgreesWithTheStringOrder) {
   for (int i = 0; i < 100000; ++i) {
     const std::string a = key();
     const std::string b = random() % 3 ? key() : a.substr(0, random() % (a.size() + 1));
-    ASSERT_EQ(sign(compareKeys(a, b)), sign(std::string_view(a).compare(b))) << i;
+    ASSERT_EQ(sign(compareBytes(a, b)), sign(std::string_view(a).compare(b))) << i;
   }
 }
 

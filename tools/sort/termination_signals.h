@@ -5,7 +5,8 @@
 namespace ledgra {
 
 // Holds back the signals that end a program (SIGINT, SIGTERM, SIGHUP,
-// SIGQUIT) in this thread while a scratch file has a name.
+// SIGQUIT) in this thread while a scratch file has a name, or while a
+// thread is started that must never take them (it inherits the mask).
 class TerminationSignalsHeld {
  public:
   TerminationSignalsHeld() {

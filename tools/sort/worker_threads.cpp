@@ -1,11 +1,11 @@
 #include "tools/sort/worker_threads.h"
 
-#include <signal.h>
-
 #include <algorithm>
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#include "tools/sort/termination_signals.h"
 
 namespace ledgra {
 namespace {
@@ -13,19 +13,8 @@ namespace {
 // Starts a thread that never takes the termination signals: they reach the
 // main thread, which holds them back while a work file has a name.
 std::thread startWorker(std::function<void()> work) {
-  sigset_t held, previous;
-  sigemptyset(&held);
-  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, signal);
-  pthread_sigmask(SIG_BLOCK, &held, &previous);
-  std::thread thread;
-  try {
-    thread = std::thread(std::move(work));
-  } catch (...) {
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    throw;
-  }
-  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-  return thread;
+  const TerminationSignalsHeld held;
+  return std::thread(std::move(work));
 }
 
 }  // namespace
