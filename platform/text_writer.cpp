@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include "platform/device_output.h"
+#include "platform/output_in_place.h"
 #include "platform/runtime_error.h"
 #include "platform/stream_names.h"
 
@@ -14,8 +16,10 @@ namespace {
 
 class FileSink : public ByteSink {
  public:
-  FileSink(FileHandle handle, std::string name)
-      : handle_(std::move(handle)), name_(std::move(name)) {}
+  FileSink(FileHandle handle, std::string name, bool firstByteLeft = false)
+      : handle_(std::move(handle)), name_(std::move(name)) {
+    if (firstByteLeft) leftByte_.emplace(handle_.fd());
+  }
 
   void write(const char* data, size_t size) override {
     while (size > 0) {
@@ -24,20 +28,32 @@ class FileSink : public ByteSink {
         if (errno == EINTR) continue;
         throwFileError(errno, displayName(), true);
       }
+      if (leftByte_ && done > 0) writtenOver();
       data += done;
       size -= static_cast<size_t>(done);
     }
   }
 
   void close() override {
+    if (leftByte_) {
+      const int err = leftByte_->empty();
+      leftByte_.reset();
+      if (err) throwFileError(err, displayName(), true);
+    }
     if (const int err = handle_.close()) throwFileError(err, displayName(), true);
   }
 
  private:
   std::string displayName() const { return outputDisplayName(name_); }
+  void writtenOver() {
+    leftByte_->writtenOver();
+    leftByte_.reset();
+  }
 
   FileHandle handle_;
   std::string name_;
+  // Declared last so that it empties the file before the handle closes it.
+  std::optional<LeftFirstByte> leftByte_;
 };
 
 class StringSink : public ByteSink {
@@ -92,11 +108,14 @@ void TextWriter::close() {
   sink->close();
 }
 
-TextWriter createTextOutput(const std::string& name) {
+TextWriter createTextOutput(const std::string& name, ExistingFile existing) {
   if (name.empty() || name == "CON")
     return TextWriter(fileSink(FileHandle(STDOUT_FILENO, false), ""));
   if (auto device = openDeviceSink(name)) return TextWriter(std::move(device));
-  return TextWriter(fileSink(createForWriting(name), name));
+  if (existing == ExistingFile::cut) return TextWriter(fileSink(createForWriting(name), name));
+  bool firstByteLeft = false;
+  FileHandle handle = openForWritingOver(name, firstByteLeft);
+  return TextWriter(std::make_unique<FileSink>(std::move(handle), name, firstByteLeft));
 }
 
 }  // namespace ledgra

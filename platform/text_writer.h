@@ -59,8 +59,14 @@ class TextWriter {
   size_t used_ = 0;
 };
 
+// What becomes of a file that an output replaces.
+enum class ExistingFile {
+  cut,          // cut to nothing when opened
+  writtenOver,  // written over from its start (platform/output_in_place.h)
+};
+
 // Creates a text output file; an empty name or "CON" writes standard output,
 // "LST" and "AUX" the printer and the serial port (platform/device_output.h).
-TextWriter createTextOutput(const std::string& name);
+TextWriter createTextOutput(const std::string& name, ExistingFile existing = ExistingFile::cut);
 
 }  // namespace ledgra

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/sort/child_process.h"
+#include "tests/support/child_process.h"
 #include "tests/sort/sort_test_files.h"
 
 namespace ledgra {

@@ -13,7 +13,7 @@
 #include <set>
 #include <thread>
 
-#include "tests/sort/child_process.h"
+#include "tests/support/child_process.h"
 #include "tests/sort/sort_test_files.h"
 #include "tests/support/straight_quicksort.h"
 

@@ -132,7 +132,7 @@ void refuseOutputOverInputs(const std::string& outputName, const std::string& di
 TextWriter createToolOutput(const std::string& outputName, const std::string& directiveName,
                             std::initializer_list<ToolInput> inputs) {
   refuseOutputOverInputs(outputName, directiveName, inputs);
-  return createTextOutput(outputName);
+  return createTextOutput(outputName, ExistingFile::writtenOver);
 }
 
 }  // namespace ledgra

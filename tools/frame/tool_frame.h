@@ -66,7 +66,8 @@ struct ToolInput {
   const std::string& name;
 };
 
-// Creates the tool's output as createTextOutput does, after making sure it
+// Creates the tool's output as createTextOutput does, writing an existing
+// file over in place (ExistingFile::writtenOver), after making sure it
 // is none of the files the tool reads: not the directive file, not one of
 // `inputs`, by whatever name, "./" prefix, symbolic or hard link. Creating
 // it would empty that input before it is read, so instead the tool ends
