@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define LEDGRA_HAS_AVX2_SCAN 1
+#endif
 
 namespace ledgra {
 
@@ -70,10 +74,10 @@ inline uint64_t stopBits16(const char* bytes) {
 }
 #endif
 
-// The same with the processor's vector compares where it has them, else
-// in words; the bytes of a last partial block one at a time.
-inline void markLineStops(const char* data, size_t size, uint64_t* map) {
 #if defined(__SSE2__)
+// The same 64 bytes at a time in 16-byte vectors; the bytes of a last
+// partial block one at a time.
+inline void markLineStopsSse2(const char* data, size_t size, uint64_t* map) {
   size_t done = 0;
   for (; done + 64 <= size; done += 64) {
     const char* block = data + done;
@@ -81,6 +85,35 @@ inline void markLineStops(const char* data, size_t size, uint64_t* map) {
                      stopBits16(block + 48) << 48;
   }
   markLineStopsBytewise(data + done, size - done, map + done / 64);
+}
+#endif
+
+#if defined(LEDGRA_HAS_AVX2_SCAN)
+// The stops among 32 bytes as 32 bits, for processors with AVX2.
+__attribute__((target("avx2"))) inline uint64_t stopBits32(const char* bytes) {
+  const __m256i chunk = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+  const __m256i stops = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(chunk, _mm256_set1_epi8(kCarriageReturn)),
+                                                        _mm256_cmpeq_epi8(chunk, _mm256_set1_epi8(kLineFeed))),
+                                        _mm256_cmpeq_epi8(chunk, _mm256_set1_epi8(kEndOfFile)));
+  return static_cast<uint32_t>(_mm256_movemask_epi8(stops));
+}
+
+// The same 64 bytes at a time in 32-byte vectors.
+__attribute__((target("avx2"))) inline void markLineStopsAvx2(const char* data, size_t size, uint64_t* map) {
+  size_t done = 0;
+  for (; done + 64 <= size; done += 64) map[done / 64] = stopBits32(data + done) | stopBits32(data + done + 32) << 32;
+  markLineStopsBytewise(data + done, size - done, map + done / 64);
+}
+#endif
+
+// The same with the widest vector compares the processor has, else in words.
+inline void markLineStops(const char* data, size_t size, uint64_t* map) {
+#if defined(LEDGRA_HAS_AVX2_SCAN)
+  static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+  if (hasAvx2) return markLineStopsAvx2(data, size, map);
+#endif
+#if defined(__SSE2__)
+  markLineStopsSse2(data, size, map);
 #else
   markLineStopsWordwise(data, size, map);
 #endif

@@ -193,7 +193,7 @@ TEST(TextReader, NextLineShowsTheSameLinesAsReadLine) {
   }
 }
 
-// The maps made 64 bytes at a time, in vectors and in words, mark the same
+// The maps made 64 bytes at a time, in vectors of each width and in words, mark the same
 // stops as the plain one, and the next stop found in the map is the first
 // stop byte at or after any place.
 TEST(LineScan, TheStopMapFindsEveryFirstStop) {
@@ -211,6 +211,18 @@ TEST(LineScan, TheStopMapFindsEveryFirstStop) {
     markLineStopsBytewise(text.data(), text.size(), plain.data());
     ASSERT_EQ(fast, plain) << round;
     ASSERT_EQ(words, plain) << round;
+#if defined(__SSE2__)
+    std::vector<uint64_t> narrow(fast.size(), ~uint64_t{0});
+    markLineStopsSse2(text.data(), text.size(), narrow.data());
+    ASSERT_EQ(narrow, plain) << round;
+#endif
+#if defined(LEDGRA_HAS_AVX2_SCAN)
+    if (__builtin_cpu_supports("avx2")) {
+      std::vector<uint64_t> wide(fast.size(), ~uint64_t{0});
+      markLineStopsAvx2(text.data(), text.size(), wide.data());
+      ASSERT_EQ(wide, plain) << round;
+    }
+#endif
     for (size_t from = 0; from <= text.size(); ++from) {
       size_t expected = from;
       while (expected < text.size() && !isLineStop(text[expected])) ++expected;

@@ -43,7 +43,23 @@ class TextWriter {
     std::copy(text.begin(), text.end(), buffer_.data() + used_);
     used_ += text.size();
   }
-  void endLine() { write("\r\n"); }
+  // One byte, without the call a copy of unknown length costs.
+  void put(char c) {
+    if (used_ == buffer_.size()) {
+      writeSlow(std::string_view(&c, 1));
+      return;
+    }
+    buffer_.data()[used_++] = c;
+  }
+  void endLine() {
+    if (buffer_.size() - used_ < 2) {
+      writeSlow("\r\n");
+      return;
+    }
+    buffer_.data()[used_] = '\r';
+    buffer_.data()[used_ + 1] = '\n';
+    used_ += 2;
+  }
   void writeLine(std::string_view text) {
     write(text);
     endLine();

@@ -44,12 +44,18 @@ std::string decodeSeparator(std::string_view argument) {
 }
 
 void combineLines(const CombSettings& settings, TextReader& input, TextWriter& output) {
+  const std::string_view separator = settings.separator;
+  const bool oneByte = separator.size() == 1;  // the usual case, written without a copy
   std::string_view line;
   while (!input.atEnd()) {
     for (int j = 0; j < settings.count; ++j) {
       if (!input.nextLine(line)) line = {};
       output.write(line);
-      output.write(settings.separator);
+      if (oneByte) {
+        output.put(separator[0]);
+      } else {
+        output.write(separator);
+      }
     }
     output.endLine();
   }
