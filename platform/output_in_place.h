@@ -7,11 +7,11 @@
 namespace ledgra {
 
 // Opens a data output to be written from its start. An existing regular
-// file is cut to its first byte rather than to nothing: ext4, XFS and btrfs
-// take a file cut to nothing and written again for a replaced file and send
-// all of it to the disk when it is closed, and the next run's cut waits for
+// file is cut to its first byte rather than to nothing: ext4 and btrfs take
+// a file cut to nothing and written again for a replaced file and send all
+// of it to the disk when it is closed, and the next run's cut waits for
 // that; for a job run again into the same output that costs more than the
-// job. The first write goes over the byte left, so from then on the file
+// job. (XFS does the same after any cut, so there nothing changes.) The first write goes over the byte left, so from then on the file
 // holds only new text. `firstByteLeft` says whether a byte was left: the
 // writer then holds a LeftFirstByte until its first write. Throws
 // RuntimeError as createForWriting does.
