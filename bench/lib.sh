@@ -133,8 +133,13 @@ pair_header() {
   printf '%-10s %10s %10s %7s %12s %12s\n' lines "$1 s" "$2 s" ratio "$1 KB" "$2 KB"
 }
 
+# How many times a command runs in one measured run at LINES lines, so that
+# a small size still runs about a second (REPEAT to set).
+repeat_for() { echo "${REPEAT:-$(( $1 < 1000000 ? 1000000 / $1 : 1 ))}"; }
+
 pair_row() {
-  local n=$1 repeat=${REPEAT:-$(( n < 1000000 ? 1000000 / n : 1 ))}
+  local n=$1 repeat
+  repeat=$(repeat_for "$n")
   measure_pair "${RUNS:-5}" "for i in \$(seq $repeat); do $2; done" "for i in \$(seq $repeat); do $3; done"
   printf '%-10s %10.4f %10.4f %7.3f %12d %12d\n' "$n" \
     "$(awk -v t="$MEDIAN_OURS" -v r="$repeat" 'BEGIN { print t / r }')" \
