@@ -23,13 +23,6 @@ using testing::TempDir;
 const std::string kInput = "b 2\r\na 1\r\n";
 const std::string kInputB = "a 9\r\n";
 
-std::vector<ToolId> directiveTools() {
-  std::vector<ToolId> ids;
-  for (const ToolInfo& tool : toolCatalogue())
-    if (tool.takesDirective()) ids.push_back(tool.id);
-  return ids;
-}
-
 // An output name and the input file it reaches.
 struct Alias {
   const char* how;
@@ -93,7 +86,9 @@ TEST_P(OutputOverInput, IsRefusedWithTheInputsUntouched) {
       // link to the input keeps the input as it was.
       EXPECT_EQ(result.exitCode, 0) << result.err;
       EXPECT_EQ(testing::readFile((dir_.path() / alias.output).string()), "a 1\r\nb 2\r\n");
-      if (alias.output == std::string("hard.txt")) EXPECT_EQ(dir_.read("in.txt"), kInput);
+      if (alias.output == std::string("hard.txt")) {
+        EXPECT_EQ(dir_.read("in.txt"), kInput);
+      }
       continue;
     }
     EXPECT_EQ(result.exitCode, 1);
@@ -116,10 +111,8 @@ TEST_P(OutputOverInput, OtherOutputsRun) {
   EXPECT_NE(toConsole.out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDirectiveTool, OutputOverInput, ::testing::ValuesIn(directiveTools()),
-                         [](const ::testing::TestParamInfo<ToolId>& info) {
-                           return std::string(toolInfo(info.param).program);
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryDirectiveTool, OutputOverInput, ::testing::ValuesIn(testing::directiveTools()),
+                         testing::programOfParam);
 
 // Standard input redirected from the file that the output names is that
 // file too.

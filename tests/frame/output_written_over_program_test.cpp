@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -25,13 +24,6 @@ using testing::programPath;
 using testing::runProgram;
 using testing::RunResult;
 using testing::TempDir;
-
-std::vector<ToolId> directiveTools() {
-  std::vector<ToolId> ids;
-  for (const ToolInfo& tool : toolCatalogue())
-    if (tool.takesDirective()) ids.push_back(tool.id);
-  return ids;
-}
 
 class OutputWrittenOver : public ::testing::TestWithParam<ToolId> {};
 
@@ -56,10 +48,8 @@ TEST_P(OutputWrittenOver, EndsWithExactlyTheNewText) {
   EXPECT_EQ(dir.read("link.txt"), GetParam() == ToolId::sort ? old : expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDirectiveTool, OutputWrittenOver, ::testing::ValuesIn(directiveTools()),
-                         [](const ::testing::TestParamInfo<ToolId>& info) {
-                           return std::string(toolInfo(info.param).program);
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryDirectiveTool, OutputWrittenOver, ::testing::ValuesIn(testing::directiveTools()),
+                         testing::programOfParam);
 
 off_t sizeOf(const std::string& path) {
   struct stat info {};

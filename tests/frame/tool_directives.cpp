@@ -73,4 +73,15 @@ std::optional<CountField> countField(ToolId id) {
   return std::nullopt;
 }
 
+std::vector<ToolId> directiveTools() {
+  std::vector<ToolId> ids;
+  for (const ToolInfo& tool : toolCatalogue())
+    if (tool.takesDirective()) ids.push_back(tool.id);
+  return ids;
+}
+
+std::string programOfParam(const ::testing::TestParamInfo<ToolId>& info) {
+  return std::string(toolInfo(info.param).program);
+}
+
 }  // namespace ledgra::testing

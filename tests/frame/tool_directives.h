@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "tools/frame/record_codec.h"
 #include "tools/frame/tool_catalogue.h"
@@ -30,5 +33,12 @@ struct CountField {
   const char* name;
 };
 std::optional<CountField> countField(ToolId id);
+
+// Every tool of the catalogue that takes a directive file, for the tests
+// run once per tool.
+std::vector<ToolId> directiveTools();
+
+// Names a case of such a test by the tool's program ("ZvTU").
+std::string programOfParam(const ::testing::TestParamInfo<ToolId>& info);
 
 }  // namespace ledgra::testing
